@@ -1,0 +1,55 @@
+#pragma once
+// The game state: one object, owned by the main window for the life of the
+// process. Field names and widths are those the rules are written in; "My" is
+// the computer and "His" the human.
+#include <cstdint>
+#include <string>
+
+#include "rules/card.h"
+#include "rules/random.h"
+#include "rules/slots.h"
+#include "rules/table_port.h"
+
+namespace vesk {
+
+using Hand = Slots<Card, 3>;
+using PackCards = Slots<Card, 42>;
+
+struct Point {
+  int32_t X = 0;
+  int32_t Y = 0;
+  constexpr bool operator==(const Point&) const = default;
+};
+
+class TraceWriter;
+
+struct Data {
+  PackCards Pack{};
+  uint16_t PackPos = 0;
+  uint8_t Trump = 0;
+  Hand MyHand{}, HisHand{};
+  Hand MyTable{}, HisTable{};
+  Hand MyHandAtMove{}, HisHandAtMove{};
+  Hand MyHandAfterTrick{}, HisHandAfterTrick{};
+  uint8_t MyMove = 0;
+  uint8_t MoveWasMine = 0;
+  uint8_t MyTookTrick = 0, HisTookTrick = 0;
+  uint8_t LeadCount = 0;
+  uint8_t HisChosen = 0;
+  uint8_t MyPlayed = 0;
+  uint8_t LeadSuit = 0, LeadRank = 0;
+  uint16_t MyPoints = 0, HisPoints = 0;
+  uint16_t MyWindows = 0, HisWindows = 0;
+  uint8_t DealNo = 0;
+  Slots<Point, 12> CardPos{};
+  Card BackCard{};  // its rank becomes 1 when the window is created
+
+  // Services the rules reach the outside through. Never owned here.
+  TablePort* Table = nullptr;
+  Random* Rnd = nullptr;
+  TraceWriter* Trace = nullptr;            // null: no trace
+  std::string ErrorLogPath = "VeskErr.Log";  // the current folder, as the log expects
+  int ErrorLogEntries = 0;                 // entries written this process, for checks
+};
+
+}  // namespace vesk

@@ -1,0 +1,135 @@
+#include "table/tmainform.h"
+
+#include "table/card_art.h"
+
+namespace vesk {
+
+namespace {
+const char* const OutOfResources = "System is out of resources!";
+}
+
+TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
+  LoadPicture = PaintPicture;
+  data.Table = this;
+  data.Rnd = &random;
+
+  PaintBox = {};
+  PaintBox.Left = 0, PaintBox.Top = 0, PaintBox.Width = 522, PaintBox.Height = 390;
+  PaintBox.Picture = Canvas(PaintBox.Width, PaintBox.Height, dpr_);
+  PaintBox.Picture.BrushColor = TableGreen;
+  PaintBox.Picture.PenColor = TableGreen;
+  PaintBox.Picture.Rectangle(0, 0, PaintBox.Width, PaintBox.Height);
+
+  for (TImage* bg : {&BG0, &BG1}) {
+    bg->Top = 320, bg->Width = 71, bg->Height = 96, bg->Visible = false;
+    bg->Picture = Canvas(71, 96, dpr_);
+  }
+  BG0.Left = 216;
+  BG1.Left = 312;
+
+  Label1.Left = 210, Label1.Top = 125, Label1.Width = 161, Label1.Height = 13;
+  Label1.Visible = false;
+  Label1.Caption = "My card                 Your one";
+
+  MyPts.Left = 16, MyPts.Top = 188, MyPts.Width = 140, MyPts.Height = 20, MyPts.Visible = false;
+  HisPts.Left = 16, HisPts.Top = 244, HisPts.Width = 140, HisPts.Height = 20, HisPts.Visible = false;
+
+  Button3.Left = 16, Button3.Top = 323, Button3.Width = 137, Button3.Height = 46;
+  Button3.Visible = false;
+  Button3.Caption = "Continue";
+
+  StBar.Left = 0, StBar.Top = 390, StBar.Width = 522, StBar.Height = 20;
+}
+
+bool TMainForm::FormCreate(std::optional<uint64_t> seed) {
+  if (seed)
+    random.Seed(*seed);
+  else
+    random.SeedFromTimeOfDay();
+
+  static constexpr Point Positions[12] = {
+      {210, 290}, {300, 290}, {390, 290}, {225, 165}, {315, 165}, {405, 165},
+      {210, 30},  {300, 30},  {390, 30},  {210, 145}, {300, 145}, {390, 145}};
+  for (int i = 1; i <= 12; ++i) data.CardPos[i] = Positions[i - 1];
+
+  Label1.Left = data.CardPos[10].X;
+  Label1.Top = data.CardPos[10].Y - 20;
+
+  try {
+    auto load = [&](const std::string& name, int w, int h) {
+      QImage picture = LoadPicture ? LoadPicture(name, dpr_) : QImage();
+      if (picture.isNull() || picture.width() != w * dpr_ || picture.height() != h * dpr_)
+        throw std::runtime_error("picture " + name);
+      return picture;
+    };
+    CardIL.clear();
+    CardIL.reserve(38);
+    for (int suit = 0; suit <= 3; ++suit)
+      for (int rank = 6; rank <= 14; ++rank)
+        CardIL.push_back(load("CARD" + std::to_string(suit * 10 + rank - 6), 71, 96));
+    CardIL.push_back(load("SKIN0", 71, 96));
+    CardIL.push_back(load("EMPTY0", 71, 96));
+    PackBack = load("SKINT0", 96, 71);
+    data.BackCard.Rank = 1;
+    WindowMark = load("BRKWIN", 70, 50);
+  } catch (const std::exception&) {
+    CardIL.clear();
+    ShowMessage(OutOfResources);
+    return false;
+  }
+  return true;
+}
+
+void TMainForm::FormClose() {
+  CardIL.clear();
+  PackBack = QImage();
+  WindowMark = QImage();
+}
+
+void TMainForm::Changed() {
+  if (OnChanged) OnChanged();
+}
+
+void TMainForm::PaintBoxMouseUp(int32_t X, int32_t Y) {
+  if (Closed) return;
+  if (PaintBoxOnMouseUp) (this->*PaintBoxOnMouseUp)(X, Y);
+  Changed();
+}
+
+void TMainForm::Button3Click() {
+  if (Closed || !Button3.Visible) return;
+  if (Button3OnClick) (this->*Button3OnClick)();
+  Changed();
+}
+
+void TMainForm::mnQuitClick() {
+  if (Closed) return;
+  Closed = true;
+  if (OnClose) OnClose();
+}
+
+void TMainForm::ShowButton3() {
+  Button3.Visible = true;
+  Button3.Focused = true;
+}
+
+void TMainForm::HideButton3() {
+  Button3.Visible = false;
+  Button3.Focused = false;
+}
+
+void TMainForm::SetStatus(int panel, const std::string& text) {
+  StBar.Panels.at(static_cast<std::size_t>(panel)) = text;
+}
+
+std::string TMainForm::Status(int panel) const {
+  return StBar.Panels.at(static_cast<std::size_t>(panel));
+}
+
+void TMainForm::ShowMessage(const std::string& text) {
+  Messages.push_back(text);
+  Changed();
+  if (MessageBox) MessageBox(text);
+}
+
+}  // namespace vesk

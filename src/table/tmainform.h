@@ -1,0 +1,121 @@
+#pragma once
+// The main window's logic: its components, its pictures and every handler
+// and drawing routine of the card table. It runs without a display; the Qt
+// window in the widget layer owns one, shows its components and forwards
+// mouse releases, Continue presses and menu commands to it.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/data.h"
+#include "rules/random.h"
+#include "table/canvas.h"
+#include "table/components.h"
+
+namespace vesk {
+
+class TMainForm : public TablePort {
+ public:
+  // dpr: the integer device pixel ratio the pictures are painted at.
+  explicit TMainForm(int dpr = 1);
+  ~TMainForm() override = default;
+  TMainForm(const TMainForm&) = delete;
+  TMainForm& operator=(const TMainForm&) = delete;
+
+  // --- the window and its components ---------------------------------------
+  std::string Caption = "Vesk";
+  static constexpr int ClientWidth = 522, ClientHeight = 410;
+  TImage PaintBox, BG0, BG1;
+  TLabel Label1;
+  TLabel MyPts, HisPts;  // static texts with a sunken border
+  TButton Button3;
+  TStatusBar StBar;
+
+  std::vector<QImage> CardIL;  // 38 pictures, see the index rule in DrawCard
+  QImage PackBack;             // the sideways back, 96 x 71
+  QImage WindowMark;           // a penalty window, 70 x 50
+
+  Data data;
+  Random random;
+
+  // --- seams to the outside -------------------------------------------------
+  // Pictures by resource name; tests replace it to make one fail.
+  std::function<QImage(const std::string& name, int dpr)> LoadPicture;
+  // A modal message box with OK. Without one the text is only recorded.
+  std::function<void(const std::string&)> MessageBox;
+  std::vector<std::string> Messages;  // every message shown, in order
+  // Called once when the window is to close ("&Exit", the close box, a fatal path).
+  std::function<void()> OnClose;
+  bool Closed = false;
+  // Told after every change a handler has made, so a view can refresh.
+  std::function<void()> OnChanged;
+
+  // --- creation and closing -------------------------------------------------
+  // False when a picture could not be made: "System is out of resources!" has
+  // been shown and the table must not be shown.
+  bool FormCreate(std::optional<uint64_t> seed = std::nullopt);
+  void FormClose();
+
+  // --- events the window forwards ---------------------------------------------
+  void PaintBoxMouseUp(int32_t X, int32_t Y);  // release of any button
+  void Button3Click();                         // click, Enter or Space; ignored while hidden
+  void mnStartClick();                         // "&New deal"
+  void mnQuitClick();                          // "&Exit"
+
+  // --- bindings: re-pointed from phase to phase; null ignores the event ------
+  using MouseUpHandler = void (TMainForm::*)(int32_t X, int32_t Y);
+  using ClickHandler = void (TMainForm::*)();
+  MouseUpHandler PaintBoxOnMouseUp = nullptr;
+  ClickHandler Button3OnClick = nullptr;
+
+  // --- drawing ----------------------------------------------------------------
+  void DrawCard(int32_t x, int32_t y, Card card) override;
+  void MoveCard(uint8_t player, uint8_t handSlot, uint8_t tableSlot, Card card) override;
+  void DrawPack();
+  void DrawMy() override;
+  void FillGreen(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+  void DrawPackBack(int32_t x, int32_t y) override;
+  Canvas& Table() { return PaintBox.Picture; }
+
+  // --- status texts and messages (TablePort) --------------------------------
+  void SetStatus(int panel, const std::string& text) override;
+  std::string Status(int panel) const override;
+  void ShowMessage(const std::string& text) override;
+  void Quit() override { mnQuitClick(); }
+
+  // --- match and deal start ---------------------------------------------------
+  void InitThisDeal();
+
+  // --- turn flow ----------------------------------------------------------------
+  void MakeMove();
+  void EndMove() override;
+
+  // --- the human's card choice ------------------------------------------------
+  void PrepareHisLead();
+  void PromptHisMove() override;
+  void ChooseCard(int32_t X, int32_t Y);
+  void EndChoosing();
+  static bool InRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t X,
+                     int32_t Y);
+
+  // --- deal scoring and match end -------------------------------------------
+  void EndParty();
+  void EndGame();
+
+  // --- who leads first ----------------------------------------------------------
+  void WhoFirstStart();
+  void WhoFirstClick(int32_t X, int32_t Y);
+  void WhoFirstResult();
+  void WhoFirstPress();
+
+  // Shows Button3 and gives it the keyboard focus.
+  void ShowButton3();
+  void HideButton3();
+
+ private:
+  void Changed();
+  int dpr_ = 1;
+};
+
+}  // namespace vesk
