@@ -1,0 +1,13 @@
+#pragma once
+// Building, shuffling and dealing the pack.
+#include "rules/data.h"
+
+namespace vesk {
+
+void InitPack(Data& d);
+void ShufflePack(Data& d);
+// Shuffles and deals until neither hand holds three trumps; sets Trump.
+// Both hands are left as ArrangeHand leaves them.
+void DealHands(Data& d);
+
+}  // namespace vesk

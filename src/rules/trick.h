@@ -1,0 +1,15 @@
+#pragma once
+// Collecting tricks: who takes them, their points, the refill from the pack
+// with the taker first, and the shrinking pack picture.
+#include "rules/data.h"
+
+namespace vesk {
+
+// The human answered the computer's lead: judge, collect, end the move.
+void JudgeHisAnswer(Data& d);
+// Collects MyTable/HisTable[1..LeadCount] for the side MyMove names.
+void FinishTrick(Data& d);
+// One pair of the trick: points, one card from the pack to each hand, the pack picture.
+void TakePair(Data& d, uint8_t i);
+
+}  // namespace vesk
