@@ -1,0 +1,86 @@
+#include "rules/trick.h"
+
+#include "rules/error_log.h"
+#include "rules/hand.h"
+
+namespace vesk {
+
+namespace {
+
+// Rounds towards minus infinity, so a layer below the bottom keeps its place.
+int FloorDiv(int a, int b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
+
+// A layer of the pack picture, counted from the bottom card up.
+int LayerX(int n) { return 25 - FloorDiv(n, 2); }
+int LayerY(int n) { return 10 - FloorDiv(n, 4); }
+
+// Clears what showed of one layer above and to the left of the layer below.
+// Layers under the bottom card are off the stack: nothing of them is visible.
+void ClearLayerStrips(TablePort& table, int n) {
+  if (n < 0) return;
+  const int x = LayerX(n), y = LayerY(n);
+  table.FillGreen(x - 4, y - 4, x + 94, y);
+  table.FillGreen(x - 4, y, x, y + 69);
+}
+
+bool IsImpossible(uint8_t points) { return points == 1 || points == 255; }
+
+}  // namespace
+
+void JudgeHisAnswer(Data& d) {
+  bool hisWins;
+  if (d.LeadCount == 1) {
+    hisWins = Beats(d.HisTable[1], d.MyTable[1], d.Trump);
+  } else {
+    hisWins = (Beats(d.HisTable[1], d.MyTable[1], d.Trump) &&
+               Beats(d.HisTable[2], d.MyTable[2], d.Trump)) ||
+              (Beats(d.HisTable[1], d.MyTable[2], d.Trump) &&
+               Beats(d.HisTable[2], d.MyTable[1], d.Trump));
+  }
+  d.MyMove = hisWins ? 0 : 1;
+  FinishTrick(d);
+  d.Table->EndMove();
+}
+
+void FinishTrick(Data& d) {
+  d.MyTookTrick = (d.MyTookTrick || d.MyMove) ? 1 : 0;
+  d.HisTookTrick = (d.HisTookTrick || !d.MyMove) ? 1 : 0;
+  d.MyHandAfterTrick = d.MyHand;
+  d.HisHandAfterTrick = d.HisHand;
+  for (uint8_t i = 1; i <= d.LeadCount; ++i) TakePair(d, i);
+}
+
+void TakePair(Data& d, uint8_t i) {
+  const uint8_t p1 = CardPoints(d.MyTable[i]);
+  const uint8_t p2 = CardPoints(d.HisTable[i]);
+  // The log records the state; the pair is still collected so the trick
+  // finishes before the window closes.
+  if (IsImpossible(p1) || IsImpossible(p2)) WriteErrorLog(d);
+  const uint8_t points = static_cast<uint8_t>(p1 + p2);
+
+  // Both slots are found before either hand changes.
+  const uint8_t m = FirstEmptySlot(d.MyHand);
+  const uint8_t h = FirstEmptySlot(d.HisHand);
+  d.MyHand[m] = d.Pack[d.PackPos + 1];
+  d.HisHand[h] = d.Pack[d.PackPos + 2];
+  d.Pack[d.PackPos + 1] = EmptyCard;
+  d.Pack[d.PackPos + 2] = EmptyCard;
+  if (d.MyMove) {
+    d.MyPoints = static_cast<uint16_t>(d.MyPoints + points);
+  } else {
+    d.HisPoints = static_cast<uint16_t>(d.HisPoints + points);
+    SwapCards(d.MyHand[m], d.HisHand[h]);
+  }
+
+  // The two top layers go; one back is drawn again on the layer below them,
+  // so the picture keeps one layer more than the face-down cards left.
+  const int top = 34 - static_cast<int>(d.PackPos);
+  ClearLayerStrips(*d.Table, top - 1);
+  ClearLayerStrips(*d.Table, top);
+  if (d.PackPos < 36) d.Table->DrawPackBack(LayerX(top), LayerY(top));
+
+  d.PackPos = static_cast<uint16_t>(d.PackPos + 2);
+  if (d.PackPos == 36) d.Table->FillGreen(24, 9, 122, 155);
+}
+
+}  // namespace vesk
