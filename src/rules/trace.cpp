@@ -1,0 +1,205 @@
+#include "rules/trace.h"
+
+#include <cstdio>
+
+namespace vesk {
+
+namespace {
+
+std::string Quote(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char ch : s) {
+    switch (ch) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (ch < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+          out += buf;
+        } else {
+          out += static_cast<char>(ch);
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string CardJson(Card c) { return Quote(TraceCardName(c)); }
+
+template <typename Cards>
+std::string CardsJson(const Cards& cards) {
+  std::string out = "[";
+  bool first = true;
+  for (const Card& c : cards) {
+    if (!first) out += ",";
+    out += CardJson(c);
+    first = false;
+  }
+  return out + "]";
+}
+
+std::string Side(bool mine) { return mine ? "\"me\"" : "\"you\""; }
+
+std::string Field(const char* name, const std::string& json) {
+  return std::string(",\"") + name + "\":" + json;
+}
+
+std::string Num(long v) { return std::to_string(v); }
+
+const char SuitLetters[] = {'S', 'H', 'C', 'D'};
+
+}  // namespace
+
+std::string TraceCardName(Card card) {
+  if (card == EmptyCard) return "E";
+  if (IsRealCard(card)) {
+    static const char* const ranks[] = {"6", "7", "8", "9", "J", "Q", "K", "10", "A"};
+    return std::string(ranks[card.Rank - 6]) + SuitLetters[card.Suit];
+  }
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "?%04X", card.Word());
+  return buf;
+}
+
+void TraceWriter::Line(const std::string& body) {
+  out_ << "{" << body << "}\n";
+  out_.flush();
+}
+
+std::string TraceWriter::Head(const char* ev, bool withMove) const {
+  std::string h = "\"ev\":" + Quote(ev) + Field("match", Num(match_)) + Field("deal", Num(deal_));
+  if (withMove) h += Field("move", Num(move_));
+  return h;
+}
+
+std::string TraceWriter::TakeRandom() {
+  std::string out = "[";
+  for (std::size_t i = 0; i < random_.size(); ++i) out += (i ? "," : "") + Num(random_[i]);
+  random_.clear();
+  return out + "]";
+}
+
+void TraceWriter::MatchStart(const std::string& status1) {
+  if (matchRunning_) Line(Head("abort", false) + Field("status1", Quote(status1)));
+  ++match_;
+  deal_ = 0;
+  move_ = 0;
+  matchRunning_ = true;
+}
+
+void TraceWriter::DealStart() {
+  ++deal_;
+  move_ = 0;
+  random_.clear();
+}
+
+void TraceWriter::Dealt(const Data& d, bool drawFollows) {
+  std::vector<Card> pack;
+  for (int i = 1; i <= 36; ++i) pack.push_back(d.Pack[static_cast<std::size_t>(i)]);
+  const char trump[] = {SuitLetters[d.Trump & 3], 0};
+  Line(Head("deal", false) + Field("trump", Quote(trump)) + Field("pack", CardsJson(pack)) +
+       Field("my_hand", CardsJson(d.MyHand)) + Field("his_hand", CardsJson(d.HisHand)) +
+       Field("draw", drawFollows ? "true" : "false") + Field("random", TakeRandom()));
+}
+
+void TraceWriter::Drawn(const Data& d, int32_t clickX, int32_t clickY, uint8_t hisPick,
+                        uint8_t myPick, const std::string& status0,
+                        const std::string& status1) {
+  Line(Head("draw", false) + Field("his_click", "[" + Num(clickX) + "," + Num(clickY) + "]") +
+       Field("his_pick", Num(hisPick)) + Field("my_pick", Num(myPick)) +
+       Field("his_card", CardJson(d.Pack[hisPick])) + Field("my_card", CardJson(d.Pack[myPick])) +
+       Field("random", TakeRandom()) + Field("leader", Side(d.MyMove)) +
+       Field("status0", Quote(status0)) + Field("status1", Quote(status1)));
+}
+
+void TraceWriter::MoveStart(const Data& d, const std::string& status1) {
+  ++move_;
+  random_.clear();
+  move = MoveRecord{};
+  move.leader = d.MyMove;
+  move.myHand = d.MyHand;
+  move.hisHand = d.HisHand;
+  move.packPos = d.PackPos;
+  for (int i = 0; i < 2; ++i) {
+    const std::size_t pos = d.PackPos + 1u + static_cast<std::size_t>(i);
+    move.packNext[i] = pos <= d.Pack.size() ? d.Pack[pos] : EmptyCard;
+  }
+  move.status1Before = status1;
+  kind_ = Kind::HisLead;
+}
+
+void TraceWriter::CombinationShown(bool holderIsMine, const std::string& name, bool beaten,
+                                   const Hand& myCards, const Hand& hisCards) {
+  move.combination = "{\"holder\":" + Side(holderIsMine) + Field("name", Quote(name)) +
+                     Field("beaten", beaten ? "true" : "false") +
+                     Field("my_cards", CardsJson(myCards)) +
+                     Field("his_cards", CardsJson(hisCards)) + "}";
+  move.leadCount = 3;
+  move.myTable.assign(myCards.begin(), myCards.end());
+  move.hisTable.assign(hisCards.begin(), hisCards.end());
+  move.trickSeen = true;
+}
+
+void TraceWriter::ChoiceAccepted(const Data& d) {
+  move.chosen = true;
+  move.hisHandChosen = d.HisHand;
+}
+
+void TraceWriter::TrickCollected(const Data& d) {
+  if (kind_ == Kind::Combination) return;  // the cards were recorded as laid
+  move.trickSeen = true;
+  move.leadCount = d.LeadCount;
+  move.myTable.clear();
+  move.hisTable.clear();
+  for (std::size_t i = 1; i <= d.LeadCount && i <= 3; ++i) {
+    move.myTable.push_back(d.MyTable[i]);
+    move.hisTable.push_back(d.HisTable[i]);
+  }
+}
+
+void TraceWriter::MoveEnded(const Data& d, const std::string& status0, const std::string& status1,
+                            const std::string& myPts, const std::string& hisPts) {
+  static const char* const kinds[] = {"combination", "my_lead", "his_lead"};
+  const bool combination = kind_ == Kind::Combination;
+  Line(Head("move", true) + Field("leader", Side(move.leader)) +
+       Field("my_hand", CardsJson(move.myHand)) + Field("his_hand", CardsJson(move.hisHand)) +
+       Field("pack_pos", Num(move.packPos)) +
+       Field("pack_next", "[" + CardJson(move.packNext[0]) + "," + CardJson(move.packNext[1]) + "]") +
+       Field("status1_before", Quote(move.status1Before)) +
+       Field("kind", Quote(kinds[static_cast<int>(kind_)])) +
+       Field("combination", combination ? move.combination : "null") +
+       Field("random", TakeRandom()) + Field("lead_count", Num(move.leadCount)) +
+       Field("his_hand_chosen", !combination && move.chosen ? CardsJson(move.hisHandChosen) : "null") +
+       Field("my_table", CardsJson(move.myTable)) + Field("his_table", CardsJson(move.hisTable)) +
+       Field("taker", Side(d.MyMove)) + Field("my_points", Num(d.MyPoints)) +
+       Field("his_points", Num(d.HisPoints)) + Field("my_hand_after", CardsJson(d.MyHand)) +
+       Field("his_hand_after", CardsJson(d.HisHand)) + Field("pack_pos_after", Num(d.PackPos)) +
+       Field("status0", Quote(status0)) + Field("status1", Quote(status1)) +
+       Field("my_pts", Quote(myPts)) + Field("his_pts", Quote(hisPts)));
+}
+
+void TraceWriter::DealEnded(const Data& d, const std::string& status0, const std::string& status1) {
+  Line(Head("deal_end", false) + Field("my_points", Num(d.MyPoints)) +
+       Field("his_points", Num(d.HisPoints)) + Field("my_windows", Num(d.MyWindows)) +
+       Field("his_windows", Num(d.HisWindows)) + Field("deal_no", Num(d.DealNo)) +
+       Field("status0", Quote(status0)) + Field("status1", Quote(status1)));
+}
+
+void TraceWriter::MatchEnded(const Data& d, const std::string& status0,
+                             const std::string& status1) {
+  matchRunning_ = false;
+  Line(Head("match_end", false) + Field("my_windows", Num(d.MyWindows)) +
+       Field("his_windows", Num(d.HisWindows)) + Field("status0", Quote(status0)) +
+       Field("status1", Quote(status1)));
+}
+
+void TraceWriter::ErrorLogWritten(const Data& d) {
+  Line(Head("error_log", true) + Field("my_table", CardsJson(d.MyTable)) +
+       Field("his_table", CardsJson(d.HisTable)));
+}
+
+}  // namespace vesk
