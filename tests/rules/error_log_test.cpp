@@ -1,0 +1,193 @@
+#include "rules/error_log.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "rules/product.h"
+#include "cards.h"
+#include "fake_table.h"
+
+namespace vesk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::C;
+using test::FakeTable;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A private folder per test, removed afterwards.
+class ErrorLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/vesk_errlog_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    d.Table = &table;
+    d.ErrorLogPath = (dir / "VeskErr.Log").string();
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+  }
+
+  // The situation of the documented example entry.
+  void SetUpExample() {
+    d.Trump = Hearts;
+    d.MoveWasMine = 1;
+    d.LeadCount = 1;
+    d.MyHandAtMove[1] = C("KS"), d.MyHandAtMove[2] = C("7H"), d.MyHandAtMove[3] = C("AD");
+    d.HisHandAtMove[1] = C("10C"), d.HisHandAtMove[2] = C("6S"), d.HisHandAtMove[3] = C("QH");
+    d.MyTable[1] = C("KS");
+    d.MyTable[2] = d.MyTable[3] = EmptyCard;
+    d.HisTable[1] = d.HisTable[2] = d.HisTable[3] = EmptyCard;
+    d.MyHandAfterTrick[1] = EmptyCard, d.MyHandAfterTrick[2] = C("7H"), d.MyHandAfterTrick[3] = C("AD");
+    d.HisHandAfterTrick = d.HisHandAtMove;
+  }
+
+  fs::path dir;
+  FakeTable table;
+  Data d;
+};
+
+const std::string kExpectedMessage =
+    std::string("Critical error!  Send file \"VeskErr.Log\" to ") + product::ContactAddress;
+
+TEST_F(ErrorLogTest, ExampleEntryIsByteExactAndSecondEntryIsAppended) {
+  const std::string expected = ReadFile(fs::path(VESK_FIXTURES) / "error_log_example.txt");
+  ASSERT_EQ(expected.size(), 359u) << "fixture missing or damaged";
+  SetUpExample();
+
+  WriteErrorLog(d);
+  EXPECT_EQ(ReadFile(d.ErrorLogPath), expected);
+  EXPECT_EQ(d.ErrorLogEntries, 1);
+  ASSERT_EQ(table.messages.size(), 1u);
+  EXPECT_EQ(table.messages[0], kExpectedMessage);
+  EXPECT_TRUE(table.quit);
+
+  // A later run appends after the line of hyphens, nothing rewritten.
+  FakeTable second;
+  d.Table = &second;
+  WriteErrorLog(d);
+  EXPECT_EQ(ReadFile(d.ErrorLogPath), expected + expected);
+  EXPECT_EQ(d.ErrorLogEntries, 2);
+  EXPECT_EQ(second.messages, std::vector<std::string>{kExpectedMessage});
+  EXPECT_TRUE(second.quit);
+}
+
+std::string Cp1251(const std::string& hex) {
+  std::string out;
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  return out;
+}
+
+TEST(WriteCardName, NamesByPointsAndSuitsInGenitive) {
+  // Expected bytes spelled in code page 1251 hex, independent of any text conversion.
+  struct Row {
+    const char* label;
+    Card card;
+    std::string bytes;
+  };
+  const std::string swal = Cp1251("d8e2e0ebfc20");  // "Шваль "
+  const Row rows[] = {
+      {"six of spades", C("6S"), swal + Cp1251("e2e8ede5e92c20")},     // "виней, "
+      {"nine of hearts", C("9H"), swal + Cp1251("f7e5f0e2e5e92c20")},  // "червей, "
+      {"eight of clubs", C("8C"), swal + Cp1251("eaf0e5f1f2e5e92c20")},  // "крестей, "
+      {"seven of diamonds", C("7D"), swal + Cp1251("e1f3e1e5e92c20")},   // "бубей, "
+      {"jack", C("JS"), Cp1251("c2e0ebe5f220e2e8ede5e92c20")},          // "Валет виней, "
+      {"queen", C("QH"), Cp1251("c4e0ece020f7e5f0e2e5e92c20")},         // "Дама червей, "
+      {"king", C("KC"), Cp1251("caeef0eeebfc20eaf0e5f1f2e5e92c20")},    // "Король крестей, "
+      {"ten", C("10D"), Cp1251("c4e5f1fff2fc20e1f3e1e5e92c20")},        // "Десять бубей, "
+      {"ace", C("AS"), Cp1251("d2f3e720e2e8ede5e92c20")},               // "Туз виней, "
+      {"empty slot, no suit", EmptyCard, Cp1251("cff3f1f2ee2c20")},     // "Пусто, "
+      {"empty rank with a real suit", Card{Spades, 5}, Cp1251("cff3f1f2ee2c20")},
+      {"card back", Card{NoSuit, 1}, Cp1251("c3ebfeea2c20")},           // "Глюк, "
+      {"rank 15", Card{Hearts, 15}, Cp1251("c3ebfeea2c20")},
+      {"rank 0", Card{Spades, 0}, Cp1251("c3ebfeea2c20")},
+      {"real rank, no known suit", Card{NoSuit, King}, Cp1251("caeef0eeebfc20")},
+  };
+  for (const Row& r : rows) {
+    std::ostringstream out;
+    WriteCardName(out, r.card);
+    EXPECT_EQ(out.str(), r.bytes) << r.label;
+  }
+}
+
+TEST_F(ErrorLogTest, HumanLedTwoAndTrumpsInNominative) {
+  SetUpExample();
+  d.MoveWasMine = 0;
+  d.LeadCount = 2;
+  struct Row {
+    uint8_t trump;
+    std::string bytes;
+  };
+  const Row rows[] = {{Spades, Cp1251("e2e8ede8")},  // "вини"
+                      {Hearts, Cp1251("f7e5f0e2e8")},
+                      {Clubs, Cp1251("eaf0e5f1f2e8")},
+                      {Diamonds, Cp1251("e1f3e1e8")}};
+  std::size_t offset = 0;
+  for (const Row& r : rows) {
+    d.Trump = r.trump;
+    WriteErrorLog(d);
+    const std::string all = ReadFile(d.ErrorLogPath);
+    const std::string entry = all.substr(offset);
+    offset = all.size();
+    std::istringstream lines(entry);
+    std::string line1, line2, line3, line4;
+    std::getline(lines, line1), std::getline(lines, line2), std::getline(lines, line3),
+        std::getline(lines, line4);
+    EXPECT_EQ(line2, r.bytes + "\r") << int(r.trump);
+    EXPECT_EQ(line3, "\r");
+    EXPECT_EQ(line4, Cp1251("c5e3ee20f5eee420efee2032") + "\r")  // "Его ход по 2"
+        << int(r.trump);
+  }
+  EXPECT_EQ(d.ErrorLogEntries, 4);
+}
+
+TEST_F(ErrorLogTest, UnwritableLogStillTellsThePlayerAndQuits) {
+  struct Row {
+    const char* label;
+    std::string path;
+    const char* reason;
+    bool needsNonRoot;
+  };
+  fs::create_directory(dir / "locked");
+  fs::create_directory(dir / "VeskErr.Log");
+  const Row rows[] = {
+      {"folder missing", (dir / "gone" / "VeskErr.Log").string(), "No such file or directory", false},
+      {"name taken by a folder", (dir / "VeskErr.Log").string(), "Is a directory", false},
+      {"read-only folder", (dir / "locked" / "VeskErr.Log").string(), "Permission denied", true},
+  };
+  fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  SetUpExample();
+  for (const Row& r : rows) {
+    if (r.needsNonRoot && geteuid() == 0) continue;  // root writes anywhere
+    FakeTable t;
+    d.Table = &t;
+    d.ErrorLogPath = r.path;
+    WriteErrorLog(d);
+    EXPECT_EQ(d.ErrorLogEntries, 0) << r.label;
+    ASSERT_EQ(t.messages.size(), 1u) << r.label;
+    const std::string& m = t.messages[0];
+    EXPECT_EQ(m.rfind(kExpectedMessage, 0), 0u) << r.label << ": " << m;
+    EXPECT_NE(m.find("could not be written"), std::string::npos) << r.label << ": " << m;
+    EXPECT_NE(m.find(r.path), std::string::npos) << r.label << ": " << m;
+    EXPECT_NE(m.find(r.reason), std::string::npos) << r.label << ": " << m;
+    EXPECT_TRUE(t.quit) << r.label;
+  }
+  fs::permissions(dir / "locked", fs::perms::owner_all);
+}
+
+}  // namespace
+}  // namespace vesk
