@@ -3,18 +3,17 @@
 #include <string>
 
 #include "rules/hand.h"
+#include "rules/trace.h"
 #include "rules/trick.h"
 
 namespace vesk {
 
 void ShowCombination(Data& d, Hand& other, Hand& holder, bool holderIsMine) {
-  std::string announcement = holderIsMine ? "I HAVE GOT " : "YOU HAVE GOT ";
-  if (IsMoscow(holder, d.Trump))
-    announcement += "MOSCOW VESK";
-  else if (holder[1].Suit == d.Trump)
-    announcement += "VESK";
-  else
-    announcement += "MOLODKA";
+  const char* const name = IsMoscow(holder, d.Trump)  ? "MOSCOW VESK"
+                           : holder[1].Suit == d.Trump ? "VESK"
+                                                       : "MOLODKA";
+  const std::string announcement =
+      std::string(holderIsMine ? "I HAVE GOT " : "YOU HAVE GOT ") + name;
 
   // Two trumps and one card of the holder's suit: the suited card goes against
   // the holder's lowest card, the trumps against the two higher ones.
@@ -32,6 +31,7 @@ void ShowCombination(Data& d, Hand& other, Hand& holder, bool holderIsMine) {
   for (uint8_t i = 1; i <= 3 && beaten; ++i) beaten = Beats(other[i], holder[i], d.Trump);
   const bool mineTakes = beaten ? !holderIsMine : holderIsMine;
   d.MyMove = mineTakes ? 1 : 0;
+  if (d.Trace) d.Trace->CombinationShown(holderIsMine, name, beaten, d.MyHand, d.HisHand);
 
   // The six cards are collected as a trick of two pairs, then one of one pair.
   for (uint8_t i = 1; i <= 2; ++i) {

@@ -2,6 +2,7 @@
 
 #include "rules/error_log.h"
 #include "rules/hand.h"
+#include "rules/trace.h"
 
 namespace vesk {
 
@@ -47,6 +48,7 @@ void FinishTrick(Data& d) {
   d.HisTookTrick = (d.HisTookTrick || !d.MyMove) ? 1 : 0;
   d.MyHandAfterTrick = d.MyHand;
   d.HisHandAfterTrick = d.HisHand;
+  if (d.Trace) d.Trace->TrickCollected(d);
   for (uint8_t i = 1; i <= d.LeadCount; ++i) TakePair(d, i);
 }
 
@@ -55,7 +57,10 @@ void TakePair(Data& d, uint8_t i) {
   const uint8_t p2 = CardPoints(d.HisTable[i]);
   // The log records the state; the pair is still collected so the trick
   // finishes before the window closes.
-  if (IsImpossible(p1) || IsImpossible(p2)) WriteErrorLog(d);
+  if (IsImpossible(p1) || IsImpossible(p2)) {
+    WriteErrorLog(d);
+    if (d.Trace) d.Trace->ErrorLogWritten(d);
+  }
   const uint8_t points = static_cast<uint8_t>(p1 + p2);
 
   // Both slots are found before either hand changes.
