@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cards.h"
+#include "rules/trace.h"
+
+namespace vesk {
+namespace {
+
+using test::C;
+using test::H;
+
+TEST(Trace, CardNotation) {
+  struct Row { Card card; const char* name; } rows[] = {
+      {C("10H"), "10H"}, {C("QS"), "QS"},     {C("6C"), "6C"},  {C("AD"), "AD"},
+      {EmptyCard, "E"},  {Card::FromWord(0x0100), "?0100"}, {Card{}, "?0000"},
+      {Card::FromWord(0x0F02), "?0F02"}, {Card::FromWord(0x0604), "?0604"}};
+  for (const Row& r : rows) EXPECT_EQ(TraceCardName(r.card), r.name) << r.name;
+}
+
+TEST(Trace, MoveLineCarriesTheMoveAsMakeMoveFoundIt) {
+  std::ostringstream out;
+  TraceWriter t(out);
+  Data d;
+  d.Trump = Hearts;
+  t.MatchStart(" ");
+  t.DealStart();
+  t.RandomResult(5);
+  d.PackPos = 6;
+  for (std::size_t i = 1; i <= 42; ++i) d.Pack[i] = EmptyCard;
+  d.Pack[7] = C("9C");
+  d.Pack[8] = C("JD");
+  d.MyHand = H("KS", "7H", "AD");
+  d.HisHand = H("10C", "6S", "QH");
+  t.Dealt(d, false);
+  t.MoveStart(d, " ");
+  t.MoveKind(TraceWriter::Kind::HisLead);
+  d.HisHand = H("10C", "E", "QH");
+  t.ChoiceAccepted(d);
+  d.LeadCount = 1;
+  d.MyTable = H("KS", "E", "E");
+  d.HisTable = H("6S", "E", "E");
+  t.TrickCollected(d);
+  d.MyMove = 1;
+  d.MyPoints = 4;
+  d.MyHand = H("9C", "7H", "AD");
+  d.HisHand = H("10C", "JD", "QH");
+  d.PackPos = 8;
+  t.MoveEnded(d, "Your turn", "The trick is mine", "I've got 4 points", "You've got 0 points");
+
+  std::istringstream lines(out.str());
+  std::string deal, move, extra;
+  ASSERT_TRUE(std::getline(lines, deal));
+  ASSERT_TRUE(std::getline(lines, move));
+  EXPECT_FALSE(std::getline(lines, extra));
+  EXPECT_NE(deal.find("\"ev\":\"deal\",\"match\":1,\"deal\":1,\"trump\":\"H\""), std::string::npos);
+  EXPECT_NE(deal.find("\"random\":[5]"), std::string::npos);
+  EXPECT_EQ(move,
+            "{\"ev\":\"move\",\"match\":1,\"deal\":1,\"move\":1,\"leader\":\"you\","
+            "\"my_hand\":[\"KS\",\"7H\",\"AD\"],\"his_hand\":[\"10C\",\"6S\",\"QH\"],"
+            "\"pack_pos\":6,\"pack_next\":[\"9C\",\"JD\"],\"status1_before\":\" \","
+            "\"kind\":\"his_lead\",\"combination\":null,\"random\":[],\"lead_count\":1,"
+            "\"his_hand_chosen\":[\"10C\",\"E\",\"QH\"],\"my_table\":[\"KS\"],"
+            "\"his_table\":[\"6S\"],\"taker\":\"me\",\"my_points\":4,\"his_points\":0,"
+            "\"my_hand_after\":[\"9C\",\"7H\",\"AD\"],\"his_hand_after\":[\"10C\",\"JD\",\"QH\"],"
+            "\"pack_pos_after\":8,\"status0\":\"Your turn\",\"status1\":\"The trick is mine\","
+            "\"my_pts\":\"I've got 4 points\",\"his_pts\":\"You've got 0 points\"}");
+}
+
+TEST(Trace, NewDealAbandonsOnlyAMatchThatHasNotEnded) {
+  std::ostringstream out;
+  TraceWriter t(out);
+  Data d;
+  t.MatchStart(" ");  // the first match: nothing to abandon
+  t.DealStart();
+  t.MatchStart("Choose the card to play with");
+  t.DealStart();
+  t.MatchEnded(d, "YOU HAVE LOST", " ");
+  t.MatchStart(" ");  // after the verdict: no abort
+  EXPECT_EQ(out.str(),
+            "{\"ev\":\"abort\",\"match\":1,\"deal\":1,\"status1\":\"Choose the card to play with\"}\n"
+            "{\"ev\":\"match_end\",\"match\":2,\"deal\":1,\"my_windows\":0,\"his_windows\":0,"
+            "\"status0\":\"YOU HAVE LOST\",\"status1\":\" \"}\n");
+  EXPECT_EQ(t.Match(), 3);
+  EXPECT_EQ(t.Deal(), 0);
+}
+
+TEST(Trace, CombinationRecordsTheCardsAsLaid) {
+  std::ostringstream out;
+  TraceWriter t(out);
+  Data d;
+  t.MatchStart(" ");
+  t.DealStart();
+  t.MoveStart(d, " ");
+  t.MoveKind(TraceWriter::Kind::Combination);
+  t.CombinationShown(true, "MOLODKA", true, H("7H", "JH", "AH"), H("10H", "QS", "9S"));
+  d.LeadCount = 1;  // the second trick of the showdown must not replace the six cards
+  d.MyTable = H("AH", "JH", "E");
+  t.TrickCollected(d);
+  t.MoveEnded(d, "I HAVE GOT MOLODKA", "BUT YOU HAVE BEATEN IT!", "", "");
+  const std::string line = out.str();
+  EXPECT_NE(line.find("\"combination\":{\"holder\":\"me\",\"name\":\"MOLODKA\",\"beaten\":true,"
+                      "\"my_cards\":[\"7H\",\"JH\",\"AH\"],\"his_cards\":[\"10H\",\"QS\",\"9S\"]}"),
+            std::string::npos);
+  EXPECT_NE(line.find("\"lead_count\":3,\"his_hand_chosen\":null,\"my_table\":[\"7H\",\"JH\",\"AH\"]"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace vesk
