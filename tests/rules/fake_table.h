@@ -1,5 +1,6 @@
 #pragma once
 // A card table for rules tests: records what the rules asked of it.
+#include <cstdio>
 #include <string>
 #include <vector>
 
