@@ -90,16 +90,30 @@ void TMainForm::Changed() {
   if (OnChanged) OnChanged();
 }
 
+// Like a desktop's default handler for event code: a failure inside a handler
+// is shown to the player instead of taking the program down.
+template <typename F>
+void TMainForm::Guarded(F&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    ShowMessage(e.what());
+  }
+  Changed();
+}
+
 void TMainForm::PaintBoxMouseUp(int32_t X, int32_t Y) {
   if (Closed) return;
-  if (PaintBoxOnMouseUp) (this->*PaintBoxOnMouseUp)(X, Y);
-  Changed();
+  Guarded([&] {
+    if (PaintBoxOnMouseUp) (this->*PaintBoxOnMouseUp)(X, Y);
+  });
 }
 
 void TMainForm::Button3Click() {
   if (Closed || !Button3.Visible) return;
-  if (Button3OnClick) (this->*Button3OnClick)();
-  Changed();
+  Guarded([&] {
+    if (Button3OnClick) (this->*Button3OnClick)();
+  });
 }
 
 void TMainForm::mnQuitClick() {

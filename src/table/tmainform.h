@@ -115,6 +115,8 @@ class TMainForm : public TablePort {
 
  private:
   void Changed();
+  template <typename F>
+  void Guarded(F&& handler);
   int dpr_ = 1;
 };
 
