@@ -104,15 +104,17 @@ void TMainForm::Guarded(F&& handler) {
 
 void TMainForm::PaintBoxMouseUp(int32_t X, int32_t Y) {
   if (Closed) return;
-  Guarded([&] {
-    if (PaintBoxOnMouseUp) (this->*PaintBoxOnMouseUp)(X, Y);
+  const MouseUpHandler handler = PaintBoxOnMouseUp;
+  Guarded([this, handler, X, Y] {
+    if (handler) (this->*handler)(X, Y);
   });
 }
 
 void TMainForm::Button3Click() {
   if (Closed || !Button3.Visible) return;
-  Guarded([&] {
-    if (Button3OnClick) (this->*Button3OnClick)();
+  const ClickHandler handler = Button3OnClick;
+  Guarded([this, handler] {
+    if (handler) (this->*handler)();
   });
 }
 
