@@ -1,8 +1,36 @@
 #pragma once
-// Settings of the product: who makes it and how to reach them. Kept here once.
+// Settings of the product: who makes it, how to reach them and what the
+// program says about itself. Kept here once.
 namespace vesk::product {
 
 inline constexpr const char* Name = "Vesk";
 inline constexpr const char* ContactAddress = "vesk@xolsoft.org";
+
+// The settings store: organisation and application, so the start counter lies
+// under "Xol software/Vesk" on every platform.
+inline constexpr const char* Organisation = "Xol software";
+inline constexpr const char* SettingsApplication = "Vesk";
+
+// The About dialog's notice under the program's name.
+inline constexpr const char* MakersNotice = "Free software by Xol software";
+
+// The introduction, shown on the first start and every thirtieth: fifteen
+// lines, each short enough for the dialog's memo.
+inline constexpr const char* IntroductionText =
+    "Welcome to Vesk, the card game for two: you against the computer.\n"
+    "\n"
+    "This game is free. You owe nobody anything for it, today or later.\n"
+    "\n"
+    "We would very much like to know what you think of it. Please write\n"
+    "to us with your opinion, your remarks and your suggestions: what\n"
+    "you liked, what annoyed you, what the computer did wrong.\n"
+    "We would also be glad of help of any kind, be it ideas, pictures,\n"
+    "translations or a good word to others.\n"
+    "\n"
+    "You may pass the game on to your friends as free software, as\n"
+    "often as you like, as long as it stays free for them too.\n"
+    "\n"
+    "The rules of the game are in the help: menu \"?\", \"Contents\".\n"
+    "Our address is below. Have a good game!";
 
 }  // namespace vesk::product

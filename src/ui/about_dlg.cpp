@@ -1,0 +1,106 @@
+#include "ui/about_dlg.h"
+
+#include <sys/sysinfo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "rules/product.h"
+#include "table/card_art.h"
+#include "ui/dialog_place.h"
+
+namespace vesk {
+
+namespace {
+const char* const MemoryCaption = "Memory available to Winblows:    ";
+
+QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h, int points, bool bold) {
+  auto* l = new QLabel(QString::fromUtf8(text), parent);
+  QFont f = parent->font();
+  if (points > 0) f.setPointSize(points);
+  f.setBold(bold);
+  l->setFont(f);
+  if (w > 0)
+    l->setGeometry(x, y, w, h);
+  else {
+    l->move(x, y);
+    l->adjustSize();
+  }
+  return l;
+}
+}  // namespace
+
+std::optional<uint64_t> TotalPhysicalMemory() {
+  struct sysinfo info {};
+  if (sysinfo(&info) != 0) return std::nullopt;
+  return static_cast<uint64_t>(info.totalram) * info.mem_unit;
+}
+
+QString MemoryText(std::optional<uint64_t> bytes) {
+  return QString::fromUtf8(MemoryCaption) +
+         (bytes ? QString::number(*bytes / 1024) + QStringLiteral(" KB") : QStringLiteral("unknown"));
+}
+
+TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), memory_(std::move(memory)) {
+  setWindowTitle(QStringLiteral("About Vesk"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(342, 253);
+  QFont base = font();
+  base.setPixelSize(11);
+  setFont(base);
+
+  ProgramIcon = new QLabel(this);
+  ProgramIcon->setGeometry(8, 20, 94, 91);
+  ProgramIcon->setAlignment(Qt::AlignCenter);
+  ProgramIcon->setAttribute(Qt::WA_TranslucentBackground);
+  {
+    const int dpr = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
+    QPixmap picture = QPixmap::fromImage(PaintProgramPicture(91, dpr));
+    picture.setDevicePixelRatio(dpr);
+    ProgramIcon->setPixmap(picture);
+  }
+
+  Label1 = MakeLabel(this, "Card game", 110, 16, 123, 17, 10, true);
+  Label2 = MakeLabel(this, "'Vesk'", 112, 40, 0, 0, 20, true);
+  Label4 = MakeLabel(this, "for Microshaft Winblows 95", 112, 80, 193, 17, 10, true);
+  Label5 = MakeLabel(this, product::MakersNotice, 120, 112, 169, 40, 12, true);
+  Label5->setWordWrap(true);
+  Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  // A bevel showing its bottom line only.
+  Bevel1 = new QFrame(this);
+  Bevel1->setFrameShape(QFrame::HLine);
+  Bevel1->setFrameShadow(QFrame::Sunken);
+  Bevel1->setGeometry(70, 161 + 5, 260, 2);
+
+  Label3 = MakeLabel(this, MemoryCaption, 72, 176, 225, 17, 0, false);
+  Label3->setWordWrap(true);
+  Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn->setGeometry(255, 220, 75, 25);
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+  FormCreate();
+}
+
+void TAboutDlg::FormCreate() {
+  Label3->setText(MemoryText(memory_ ? memory_() : std::nullopt));
+  // Word-wrapped like a label that sizes itself: a long figure takes a second line.
+  Label3->setFixedHeight(std::max(17, Label3->heightForWidth(225)));
+}
+
+void TAboutDlg::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  CentreOnScreen(*this);
+  OKBtn->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace vesk

@@ -1,0 +1,74 @@
+#include "ui/first_start_dlg.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "rules/product.h"
+#include "ui/dialog_place.h"
+
+namespace vesk {
+
+TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("Introduction"));
+  // A dialog frame with a title and no caption buttons: OK is the way out.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(510, 358);
+  setModal(true);
+  QFont base = font();
+  base.setPixelSize(11);
+  setFont(base);
+
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setGeometry(24, 8, 465, 289);
+  Memo1->setReadOnly(true);
+  Memo1->setFrameShape(QFrame::NoFrame);
+  Memo1->setFocusPolicy(Qt::ClickFocus);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  {
+    QPalette pal = Memo1->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+    Memo1->setPalette(pal);
+    QFont f;
+    // Free look-alikes first where the original face is missing.
+    f.setFamilies({"Times New Roman", "Liberation Serif", "Nimbus Roman", "DejaVu Serif"});
+    f.setStyleHint(QFont::Serif);
+    f.setPointSize(12);
+    Memo1->setFont(f);
+  }
+  Memo1->setPlainText(QString::fromUtf8(product::IntroductionText));
+
+  StaticText1 = new QLabel(this);
+  StaticText1->setGeometry(200, 296, 108, 20);
+  StaticText1->setAlignment(Qt::AlignCenter);
+  StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StaticText1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  {
+    QFont f;
+    f.setFamilies({"MS Sans Serif", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSize(10);
+    f.setBold(true);
+    StaticText1->setFont(f);
+  }
+  StaticText1->setText(QString::fromUtf8(product::ContactAddress));
+  // The address must be read whole: where the face runs wider than the box,
+  // the box grows about its own centre.
+  const int needed = StaticText1->fontMetrics().horizontalAdvance(StaticText1->text()) + 8;
+  if (needed > StaticText1->width())
+    StaticText1->setGeometry(200 + 54 - needed / 2, 296, needed, 20);
+
+  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn->setGeometry(215, 324, 75, 25);
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  OKBtn->setFocus(Qt::OtherFocusReason);
+}
+
+void TFirstStartDlg::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  CentreOnScreen(*this);
+  OKBtn->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace vesk

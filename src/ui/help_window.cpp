@@ -1,0 +1,51 @@
+#include "ui/help_window.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+// The pages live in a static library's resources, which the linker keeps
+// only when something asks for them by name.
+static void InitHelpResources() { Q_INIT_RESOURCE(vesk); }
+
+namespace vesk {
+
+QUrl HelpTopic(int context) {
+  switch (context) {
+    case RulesHelpContext: return QUrl(QStringLiteral("qrc:/help/rules.html"));
+    default: return {};
+  }
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  InitHelpResources();
+  setWindowTitle(QStringLiteral("Vesk Help"));
+  resize(640, 560);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  browser_ = new QTextBrowser(this);
+  // The pages link only to each other; nothing is opened outside the program.
+  browser_->setOpenExternalLinks(false);
+  browser_->setOpenLinks(true);
+  layout->addWidget(browser_);
+}
+
+bool HelpWindow::ShowContext(int context, const MessageFn& message) {
+  InitHelpResources();
+  const QUrl topic = HelpTopic(context);
+  const QString file = topic.isEmpty() ? QString() : QLatin1Char(':') + topic.path();
+  if (topic.isEmpty() || !QFile::exists(file)) {
+    if (message)
+      message("The help cannot be shown: topic " + std::to_string(context) +
+              (topic.isEmpty() ? std::string(" does not exist.")
+                               : " (" + topic.toString().toStdString() + ") is missing from the program."));
+    return false;
+  }
+  browser_->setSource(topic);
+  show();
+  raise();
+  activateWindow();
+  return true;
+}
+
+}  // namespace vesk

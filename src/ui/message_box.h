@@ -1,0 +1,16 @@
+#pragma once
+// The one way the shell tells the player something: a modal box with OK.
+// Everything that shows a message takes a MessageFn, so tests can answer it.
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace vesk {
+
+using MessageFn = std::function<void(const std::string& text)>;
+
+// A modal message box titled with the program's name, with one OK button.
+void ShowMessageBox(QWidget* parent, const std::string& text);
+
+}  // namespace vesk

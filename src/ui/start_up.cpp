@@ -1,0 +1,95 @@
+#include "ui/start_up.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+#include "table/tmainform.h"
+#include "ui/first_start_dlg.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+
+namespace vesk {
+
+namespace {
+int ScreenPixelRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? std::max(1, static_cast<int>(std::ceil(screen->devicePixelRatio()))) : 1;
+}
+}  // namespace
+
+Program::Program(Options options, StartUpSeams seams)
+    : options_(std::move(options)), seams_(std::move(seams)) {
+  if (!seams_.store) seams_.store = std::make_unique<SettingsStartCountStore>();
+  if (!seams_.totalMemory) seams_.totalMemory = TotalPhysicalMemory;
+}
+
+Program::~Program() = default;
+
+void Program::Message(const std::string& text) {
+  if (seams_.messageBox)
+    seams_.messageBox(text);
+  else
+    ShowMessageBox(window_ ? window_.get() : nullptr, text);
+}
+
+void Program::Exec(QDialog& dialog) {
+  if (seams_.execDialog)
+    seams_.execDialog(dialog);
+  else
+    dialog.exec();
+}
+
+bool Program::Create() {
+  form_ = std::make_unique<TMainForm>(seams_.dpr > 0 ? seams_.dpr : ScreenPixelRatio());
+  if (seams_.loadPicture) form_->LoadPicture = seams_.loadPicture;
+  form_->MessageBox = [this](const std::string& text) { Message(text); };
+  if (!form_->FormCreate(options_.seed)) return false;
+
+  window_ = std::make_unique<MainWindow>(*form_);
+  aboutDlg_ = new TAboutDlg(window_.get(), seams_.totalMemory);
+  firstStartDlg_ = new TFirstStartDlg(window_.get());
+  QObject::connect(window_.get(), &MainWindow::aboutRequested, window_.get(), [this] { mbAboutClick(); });
+  QObject::connect(window_.get(), &MainWindow::helpRequested, window_.get(), [this] { mbGetHelpClick(); });
+  return true;
+}
+
+void Program::Show() {
+  if (!window_) return;
+  window_->show();
+  if (shown_) return;
+  shown_ = true;
+  // Queued, so the window is on the screen before the introduction covers it.
+  QTimer::singleShot(0, window_.get(), [this] { FormShow(); });
+}
+
+void Program::FormShow() {
+  FormShowSteps steps;
+  steps.message = [this](const std::string& text) { Message(text); };
+  steps.introduction = [this] { Exec(*firstStartDlg_); };
+  steps.startMatch = [this] {
+    form_->mnStartClick();
+    window_->Sync();
+  };
+  vesk::FormShow(*seams_.store, steps);
+}
+
+void Program::mbAboutClick() { Exec(*aboutDlg_); }
+
+void Program::mbGetHelpClick() {
+  // A child window, so it never keeps the program alive once the table closes.
+  if (!help_) help_ = new HelpWindow(window_.get());
+  help_->ShowContext(RulesHelpContext, [this](const std::string& text) { Message(text); });
+}
+
+int RunVesk(const Options& options, StartUpSeams seams) {
+  Program program(options, std::move(seams));
+  if (!program.Create()) return 1;
+  program.Show();
+  return QApplication::exec();
+}
+
+}  // namespace vesk

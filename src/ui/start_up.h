@@ -1,0 +1,78 @@
+#pragma once
+// The program itself: the main window with its table, the About dialog, the
+// introduction and the help, made in that order, and what happens when the
+// main window is first shown.
+#include <QImage>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/about_dlg.h"
+#include "ui/command_line.h"
+#include "ui/message_box.h"
+#include "ui/start_counter.h"
+
+class QDialog;
+
+namespace vesk {
+
+class TMainForm;
+class MainWindow;
+class TFirstStartDlg;
+class HelpWindow;
+
+// What the program reaches the outside through. Every empty member means the
+// real thing; tests fill in the ones they answer themselves.
+struct StartUpSeams {
+  std::function<QImage(const std::string& name, int dpr)> loadPicture;  // the card pictures
+  MessageFn messageBox;                                                // a modal box with OK
+  std::function<void(QDialog&)> execDialog;                            // a modal dialog
+  std::unique_ptr<StartCountStore> store;                              // the user's settings
+  MemoryQuery totalMemory;                                             // sysinfo
+  int dpr = 0;                                                         // 0: the screen's
+};
+
+class Program {
+ public:
+  Program(Options options, StartUpSeams seams);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Makes the main window (loading its pictures), then the About dialog and
+  // the introduction, both hidden. False when the pictures could not be made:
+  // the player has been told and nothing is shown.
+  bool Create();
+  // Shows the main window; FormShow follows as soon as it is on the screen.
+  void Show();
+
+  void FormShow();
+  void mbAboutClick();
+  void mbGetHelpClick();
+
+  TMainForm& Form() { return *form_; }
+  MainWindow* Window() const { return window_.get(); }
+  TAboutDlg* AboutDlg() const { return aboutDlg_; }
+  TFirstStartDlg* FirstStartDlg() const { return firstStartDlg_; }
+  HelpWindow* Help() const { return help_; }
+
+ private:
+  void Message(const std::string& text);
+  void Exec(QDialog& dialog);
+
+  Options options_;
+  StartUpSeams seams_;
+  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<MainWindow> window_;
+  TAboutDlg* aboutDlg_ = nullptr;          // owned by the window
+  TFirstStartDlg* firstStartDlg_ = nullptr;  // owned by the window
+  HelpWindow* help_ = nullptr;             // owned by the window, made at first use
+  bool shown_ = false;
+};
+
+// The whole program after the command line: make, show, run the event loop
+// until the main window closes. Non-zero when the window could not be made.
+int RunVesk(const Options& options, StartUpSeams seams = {});
+
+}  // namespace vesk
