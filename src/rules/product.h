@@ -17,20 +17,20 @@ inline constexpr const char* MakersNotice = "Free software by Xol software";
 // The introduction, shown on the first start and every thirtieth: fifteen
 // lines, each short enough for the dialog's memo.
 inline constexpr const char* IntroductionText =
-    "Welcome to Vesk, the card game for two: you against the computer.\n"
+    "Welcome to Vesk, the card game for two:\n"
+    "you against the computer.\n"
     "\n"
-    "This game is free. You owe nobody anything for it, today or later.\n"
+    "This game is free: you owe nobody anything for it.\n"
     "\n"
-    "We would very much like to know what you think of it. Please write\n"
-    "to us with your opinion, your remarks and your suggestions: what\n"
-    "you liked, what annoyed you, what the computer did wrong.\n"
-    "We would also be glad of help of any kind, be it ideas, pictures,\n"
-    "translations or a good word to others.\n"
+    "We would like to know what you think of it. Please\n"
+    "write to us with your opinion, your remarks and your\n"
+    "suggestions, and tell us what the computer did wrong.\n"
+    "We would be glad of help of any kind, too.\n"
     "\n"
-    "You may pass the game on to your friends as free software, as\n"
-    "often as you like, as long as it stays free for them too.\n"
+    "You may pass the game on to your friends as free\n"
+    "software, as long as it stays free for them as well.\n"
     "\n"
-    "The rules of the game are in the help: menu \"?\", \"Contents\".\n"
+    "The rules are in the help: menu \"?\", \"Contents\".\n"
     "Our address is below. Have a good game!";
 
 }  // namespace vesk::product

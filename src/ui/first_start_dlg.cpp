@@ -1,6 +1,10 @@
 #include "ui/first_start_dlg.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QStringList>
+#include <QTextDocument>
+#include <algorithm>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -37,6 +41,7 @@ TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
     Memo1->setFont(f);
   }
   Memo1->setPlainText(QString::fromUtf8(product::IntroductionText));
+  FitMemoText();
 
   StaticText1 = new QLabel(this);
   StaticText1->setGeometry(200, 296, 108, 20);
@@ -63,6 +68,24 @@ TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   OKBtn->setFocus(Qt::OtherFocusReason);
+}
+
+void TFirstStartDlg::FitMemoText() {
+  // The stand-in faces run taller or wider than the original on some screens;
+  // the whole text should show without scrolling, so the face shrinks a little
+  // where it has to.
+  const QStringList lines = Memo1->toPlainText().split(QLatin1Char('\n'));
+  const qreal margin = 2 * Memo1->document()->documentMargin() + 4;
+  QFont f = Memo1->font();
+  for (qreal size = 12; size >= 8; size -= 0.5) {
+    f.setPointSizeF(size);
+    const QFontMetricsF m(f);
+    qreal widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, m.horizontalAdvance(line));
+    if (m.lineSpacing() * lines.size() + margin <= Memo1->height() && widest + margin <= Memo1->width())
+      break;
+  }
+  Memo1->setFont(f);
 }
 
 void TFirstStartDlg::showEvent(QShowEvent* e) {

@@ -20,6 +20,9 @@ class TFirstStartDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+
+ private:
+  void FitMemoText();
 };
 
 }  // namespace vesk
