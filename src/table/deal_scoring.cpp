@@ -1,5 +1,6 @@
 // The end of a deal: penalty windows, their marks, and the end of a match.
 #include "rules/scoring.h"
+#include "rules/trace.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -38,6 +39,7 @@ void TMainForm::EndParty() {
   SetStatus(1, data.MyPoints == 60 ? EggsText : " ");
   if (!Button3.Visible) ShowButton3();
   Button3OnClick = &TMainForm::EndGame;
+  if (data.Trace) data.Trace->DealEnded(data, Status(0), Status(1));
 }
 
 void TMainForm::EndGame() {
@@ -53,6 +55,7 @@ void TMainForm::EndGame() {
   SetStatus(0, data.MyWindows >= LosingWindows ? "I HAVE LOST" : "YOU HAVE LOST");
   if (data.MyWindows >= AdditionalWindows || data.HisWindows >= AdditionalWindows)
     SetStatus(1, "WITH ADDITIONAL WINDOWS!");
+  if (data.Trace) data.Trace->MatchEnded(data, Status(0), Status(1));
 }
 
 }  // namespace vesk

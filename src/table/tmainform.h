@@ -118,6 +118,7 @@ class TMainForm : public TablePort {
   template <typename F>
   void Guarded(F&& handler);
   int dpr_ = 1;
+  Point drawClick_{};  // the release that picked from the fan, for the trace
 };
 
 }  // namespace vesk

@@ -1,5 +1,6 @@
 // The draw for who leads the first deal of a match.
 #include "rules/lead_draw.h"
+#include "rules/trace.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -18,12 +19,16 @@ void TMainForm::WhoFirstClick(int32_t X, int32_t Y) {
     data.MyPlayed = StripPick(X);
   else if (InRect(361, 10, 457, 81, X, Y))
     data.MyPlayed = 7;
-  if (data.MyPlayed > 0) WhoFirstResult();
+  if (data.MyPlayed > 0) {
+    drawClick_ = {X, Y};
+    WhoFirstResult();
+  }
 }
 
 void TMainForm::WhoFirstResult() {
   PaintBoxOnMouseUp = nullptr;
-  const Card his = data.Pack[data.MyPlayed];
+  const uint8_t hisPick = data.MyPlayed;
+  const Card his = data.Pack[hisPick];
   DrawCard(data.CardPos[11].X, data.CardPos[11].Y, his);
   // Positions 7..34 always hold at least two ranks, so this ends.
   uint32_t r = 0;
@@ -40,6 +45,9 @@ void TMainForm::WhoFirstResult() {
   SetStatus(1, " ");
   ShowButton3();
   Button3OnClick = &TMainForm::WhoFirstPress;
+  if (data.Trace)
+    data.Trace->Drawn(data, drawClick_.X, drawClick_.Y, hisPick, static_cast<uint8_t>(r),
+                      Status(0), Status(1));
 }
 
 void TMainForm::WhoFirstPress() {
