@@ -34,7 +34,9 @@ if(IS_DIRECTORY ${VESK_RESOURCES}/help)
   install(DIRECTORY ${VESK_RESOURCES}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vesk/help)
 endif()
 
-# The Debian package.
+# The Debian package. Packaging and installing take the build as it stands
+# rather than building first, so a test can package while others edit.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vesk)
 set(CPACK_PACKAGE_VENDOR "Xol software")

@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include "table/keyboard.h"
 
 namespace vesk {
 
@@ -27,11 +31,17 @@ void Place(QWidget* w, const TControl& c) {
 TableView::TableView(TMainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
   setFixedSize(form.PaintBox.Width, form.PaintBox.Height);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void TableView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(QPoint(0, 0), form_.PaintBox.Picture.Image());
+  const QImage& picture = form_.PaintBox.Picture.Image();
+  // The picture is painted at the screen's ratio rounded up; only a fractional
+  // ratio leaves a scale to do, and that one should blend rather than drop rows.
+  if (picture.devicePixelRatio() != devicePixelRatioF())
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRect(0, 0, form_.PaintBox.Width, form_.PaintBox.Height), picture);
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* e) {
@@ -81,6 +91,8 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
     (*l)->setFont(f);
   }
   button3_ = new QPushButton(client);
+  // Enter presses Continue as Space does, whenever it has the focus.
+  button3_->setAutoDefault(true);
   {
     QFont f = button3_->font();
     f.setPixelSize(16);
@@ -117,6 +129,8 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   form_.OnClose = [this] { close(); };
   Sync();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+  setFixedSize(sizeHint());
 }
 
 void MainWindow::Sync() {
@@ -130,9 +144,33 @@ void MainWindow::Sync() {
   Place(button3_, form_.Button3);
   if (form_.Button3.Visible && form_.Button3.Focused && !button3_->hasFocus())
     button3_->setFocus(Qt::OtherFocusReason);
+  else if (!form_.Button3.Visible && !table_->hasFocus())
+    table_->setFocus(Qt::OtherFocusReason);
   panel0_->setText(Q(form_.StBar.Panels[0]));
   panel1_->setText(Q(form_.StBar.Panels[1]));
   table_->update();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+  // Reached from the table and from Continue alike: neither uses the digits.
+  const auto key = ReadTableKey(e->key(), e->modifiers(), e->nativeScanCode());
+  const auto point = key ? KeyPoint(form_, *key) : std::nullopt;
+  if (!point) return QMainWindow::keyPressEvent(e);
+  form_.PaintBoxMouseUp(point->X, point->Y);
+  e->accept();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  // Centred on its screen when first shown; later shows keep where the user put it.
+  if (!placed_) {
+    placed_ = true;
+    if (QScreen* s = screen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(s->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  QMainWindow::showEvent(e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

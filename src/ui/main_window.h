@@ -13,7 +13,9 @@ class QAction;
 
 namespace vesk {
 
-// The table picture; reports releases of any mouse button in picture pixels.
+// The table picture; reports releases of any mouse button in picture pixels
+// (logical pixels, whatever the screen's density). It takes the keyboard focus
+// whenever Continue is hidden, so the table keys reach it.
 class TableView : public QWidget {
   Q_OBJECT
  public:
@@ -48,6 +50,8 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+  void showEvent(QShowEvent*) override;
 
  private:
   TMainForm& form_;
@@ -62,6 +66,7 @@ class MainWindow : public QMainWindow {
   QAction* exit_ = nullptr;
   QAction* contents_ = nullptr;
   QAction* about_ = nullptr;
+  bool placed_ = false;
 };
 
 }  // namespace vesk
