@@ -1,9 +1,66 @@
 // Starting a match and dealing one deal.
+#include <exception>
+
+#include "rules/deal.h"
+#include "rules/hand.h"
+#include "rules/trace.h"
 #include "table/tmainform.h"
 
 namespace vesk {
 
-void TMainForm::mnStartClick() {}
-void TMainForm::InitThisDeal() {}
+void TMainForm::mnStartClick() {
+  if (Closed) return;
+  try {
+    if (data.Trace) data.Trace->MatchStart(Status(1));
+    data.MyWindows = 0;
+    data.HisWindows = 0;
+    data.DealNo = 0;
+    // Whatever phase was running is abandoned: nothing answers until a step binds again.
+    HideButton3();
+    Button3OnClick = nullptr;
+    PaintBoxOnMouseUp = nullptr;
+    InitThisDeal();
+  } catch (...) {
+    ShowMessage("System is out of resources!");
+    mnQuitClick();
+    return;
+  }
+  Changed();
+}
+
+void TMainForm::InitThisDeal() {
+  if (data.Trace) data.Trace->DealStart();
+  // The brush is set solid on purpose: card frames leave it hollow, and the
+  // whole picture has to become plain green.
+  FillGreen(0, 0, ClientWidth, ClientHeight);
+  Table().BrushSolid = false;
+
+  SetStatus(0, "Dealing...");
+  MyPts.Caption = "";
+  HisPts.Caption = "";
+
+  data.PackPos = 0;
+  data.LeadCount = 0;
+  data.MyPoints = 0;
+  data.HisPoints = 0;
+  data.MyTookTrick = 0;
+  data.HisTookTrick = 0;
+
+  InitPack(data);
+  DealHands(data);
+  data.PackPos = 6;
+
+  // A hand of one suit is shown at once, so only a plain first deal has the draw.
+  const bool draw = !ArrangeHand(data.MyHand) && !ArrangeHand(data.HisHand) && data.DealNo == 0;
+  if (data.Trace) data.Trace->Dealt(data, draw);
+  if (draw) {
+    WhoFirstStart();
+    return;
+  }
+  DrawPack();
+  MyPts.Visible = true;
+  HisPts.Visible = true;
+  MakeMove();
+}
 
 }  // namespace vesk

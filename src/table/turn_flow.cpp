@@ -1,9 +1,77 @@
 // Opening and closing every move.
+#include <string>
+
+#include "rules/combination.h"
+#include "rules/computer_lead.h"
+#include "rules/hand.h"
+#include "rules/trace.h"
 #include "table/tmainform.h"
 
 namespace vesk {
 
-void TMainForm::MakeMove() {}
-void TMainForm::EndMove() {}
+void TMainForm::MakeMove() {
+  HideButton3();
+
+  // The middle band: every card the previous move left on the table.
+  const Point myTable1 = data.CardPos[10], hisTable3 = data.CardPos[6];
+  FillGreen(myTable1.X, myTable1.Y, hisTable3.X + 71, hisTable3.Y + 96);
+  Table().BrushSolid = false;
+
+  for (int k = 1; k <= 3; ++k) {
+    const Point p = data.CardPos[k];
+    DrawCard(p.X, p.Y, data.HisHand[k]);
+    data.MyHandAtMove[k] = data.MyHand[k];
+    data.HisHandAtMove[k] = data.HisHand[k];
+  }
+  DrawMy();
+
+  data.MoveWasMine = data.MyMove;
+  SetStatus(0, data.MyMove ? "My turn" : "Your turn");
+  data.MyPlayed = 0;
+  if (data.Trace) data.Trace->MoveStart(data, Status(1));
+
+  // Both hands are arranged, whatever the first one shows.
+  const bool mine = ArrangeHand(data.MyHand);
+  const bool his = ArrangeHand(data.HisHand);
+
+  using Kind = TraceWriter::Kind;
+  auto tell = [this](Kind kind) {
+    if (data.Trace) data.Trace->MoveKind(kind);
+  };
+  if (mine && (!his || data.MyMove)) {
+    tell(Kind::Combination);
+    ShowCombination(data, data.HisHand, data.MyHand, true);
+  } else if (his) {
+    tell(Kind::Combination);
+    ShowCombination(data, data.MyHand, data.HisHand, false);
+  } else if (IsMoscow(data.MyHand, data.Trump)) {
+    tell(Kind::Combination);
+    ShowCombination(data, data.HisHand, data.MyHand, true);
+  } else if (IsMoscow(data.HisHand, data.Trump)) {
+    tell(Kind::Combination);
+    ShowCombination(data, data.MyHand, data.HisHand, false);
+  } else if (data.MyMove) {
+    tell(Kind::MyLead);
+    MakeMyLead(data);
+  } else {
+    tell(Kind::HisLead);
+    PrepareHisLead();
+  }
+}
+
+void TMainForm::EndMove() {
+  // A text beginning with "B" is the notice of a beaten combination: it stays.
+  const std::string notice = Status(1);
+  if (notice.empty() || notice[0] != 'B')
+    SetStatus(1, data.MyMove ? "The trick is mine" : "The trick is yours");
+
+  MyPts.Caption = "I've got " + std::to_string(data.MyPoints) + " points";
+  HisPts.Caption = "You've got " + std::to_string(data.HisPoints) + " points";
+
+  ShowButton3();
+  Button3OnClick = &TMainForm::EndParty;
+  if (data.Trace)
+    data.Trace->MoveEnded(data, Status(0), Status(1), MyPts.Caption, HisPts.Caption);
+}
 
 }  // namespace vesk
