@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "rules/combination.h"
+#include "rules/trace.h"
 #include "cards.h"
 #include "fake_table.h"
 
@@ -66,9 +68,21 @@ TEST_F(CombinationTest, BeatenMolodkaGoesWithAllSixCardsToTheHuman) {
   d.MyHand = H("7H", "JH", "AH");
   d.HisHand = H("QS", "9S", "10H");
   table.panels[1] = "stale";
+  std::ostringstream traceText;
+  TraceWriter trace(traceText);
+  d.Trace = &trace;
+  trace.MatchStart(" ");
+  trace.DealStart();
+  trace.MoveStart(d, " ");
+  trace.MoveKind(TraceWriter::Kind::Combination);
 
   Show(true);
 
+  trace.MoveEnded(d, table.panels[0], table.panels[1], "", "");
+  EXPECT_NE(traceText.str().find("\"name\":\"MOLODKA\",\"beaten\":true,\"my_cards\":[\"7H\","
+                                 "\"JH\",\"AH\"],\"his_cards\":[\"10H\",\"QS\",\"9S\"]"),
+            std::string::npos)
+      << traceText.str();
   // The holder's cards go down first, then the other hand as arranged.
   const std::vector<std::string> first(table.calls.begin(), table.calls.begin() + 6);
   EXPECT_EQ(first, (std::vector<std::string>{Move(1, 1, "7H"), Move(1, 2, "JH"),

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "rules/trace.h"
 #include "rules/trick.h"
 #include "cards.h"
 #include "fake_table.h"
@@ -243,6 +245,9 @@ TEST_F(TrickErrorLogTest, ImpossibleTableCardIsLoggedOncePerPairAndThePairIsStil
   d.MyTable = H("E", "6H", "E");
   d.HisTable = H("KS", "AS", "E");
   d.MyTable[2] = Card::FromWord(0x0100);
+  std::ostringstream traceText;
+  TraceWriter trace(traceText);
+  d.Trace = &trace;
 
   FinishTrick(d);
 
@@ -250,6 +255,12 @@ TEST_F(TrickErrorLogTest, ImpossibleTableCardIsLoggedOncePerPairAndThePairIsStil
   EXPECT_TRUE(std::filesystem::exists(d.ErrorLogPath));
   EXPECT_EQ(table.messages.size(), 2u);
   EXPECT_TRUE(table.quit);
+  const std::string lines = traceText.str();
+  std::size_t logged = 0;
+  for (auto at = lines.find("\"ev\":\"error_log\""); at != std::string::npos;
+       at = lines.find("\"ev\":\"error_log\"", at + 1))
+    ++logged;
+  EXPECT_EQ(logged, 2u) << lines;
   EXPECT_EQ(d.MyPoints, (1 + 4) + ((255 + 11) & 0xFF));
   EXPECT_EQ(d.PackPos, 10);
   EXPECT_EQ(Name(d.MyHand), "[" + Name(Ordered(7)) + ", " + Name(Ordered(9)) + ", 7D]");
