@@ -1,32 +1,90 @@
-// Placeholder art: plain pictures of the right sizes until the real art lands.
+// Looks pictures up by name and paints them at the screen's pixel ratio.
 #include "table/card_art.h"
 
-#include <QPainter>
+#include <optional>
+
+#include "table/canvas.h"
+#include "table/card_art_paint.h"
 
 namespace vesk {
 
 namespace {
-QImage Blank(int w, int h, int dpr, QColor c) {
+
+// "CARD" + n exactly as the face is named: decimal, no sign, no leading zero.
+std::optional<int> FaceNumber(const std::string& name) {
+  if (name.rfind("CARD", 0) != 0) return std::nullopt;
+  const std::string digits = name.substr(4);
+  if (digits.empty() || digits.size() > 2 || (digits.size() == 2 && digits[0] == '0'))
+    return std::nullopt;
+  int n = 0;
+  for (char ch : digits) {
+    if (ch < '0' || ch > '9') return std::nullopt;
+    n = n * 10 + (ch - '0');
+  }
+  if (n > 38 || n % 10 > 8) return std::nullopt;
+  return n;
+}
+
+QImage WhitePicture(int w, int h, int dpr) {
   QImage img(w * dpr, h * dpr, QImage::Format_RGB32);
   img.setDevicePixelRatio(dpr);
-  img.fill(c);
+  img.fill(Qt::white);
   return img;
 }
+
+// The table frames every card and cuts its corners; our own corners stay white
+// so nothing but white ever shows there before the frame is drawn.
+void WhiteCorners(QImage& img, int dpr) {
+  const int w = img.width(), h = img.height();
+  for (int dy = 0; dy < dpr; ++dy)
+    for (int dx = 0; dx < dpr; ++dx)
+      for (QPoint c : {QPoint(dx, dy), QPoint(w - 1 - dx, dy), QPoint(dx, h - 1 - dy),
+                       QPoint(w - 1 - dx, h - 1 - dy)})
+        img.setPixel(c, 0xFFFFFFFF);
+}
+
+template <typename Paint>
+QImage Picture(int w, int h, int dpr, Paint paint) {
+  QImage img = WhitePicture(w, h, dpr);
+  {
+    QPainter p(&img);
+    paint(p);
+  }
+  WhiteCorners(img, dpr);
+  return img;
+}
+
 }  // namespace
 
 QImage PaintPicture(const std::string& name, int dpr) {
-  if (name == "SKIN0") return Blank(71, 96, dpr, Qt::blue);
-  if (name == "EMPTY0") return Blank(71, 96, dpr, QColor(0, 64, 0));
-  if (name == "SKINT0") return Blank(96, 71, dpr, Qt::blue);
-  if (name == "BRKWIN") return Blank(70, 50, dpr, Qt::yellow);
-  if (name.rfind("CARD", 0) == 0) {
-    const int n = std::stoi(name.substr(4));
-    if (n < 0 || n > 38 || n % 10 > 8) return {};
-    return Blank(71, 96, dpr, Qt::white);
+  if (dpr < 1) return {};
+  if (auto n = FaceNumber(name))
+    return Picture(71, 96, dpr, [&](QPainter& p) { art::PaintFace(p, *n / 10, *n % 10 + 6, dpr); });
+  if (name == "SKIN0") return Picture(71, 96, dpr, art::PaintBack);
+  if (name == "EMPTY0") return Picture(71, 96, dpr, art::PaintEmptySlot);
+  if (name == "SKINT0") {
+    // The pack lies sideways: the upright back, turned a quarter, pixel for pixel.
+    QImage turned = PaintPicture("SKIN0", dpr).transformed(QTransform().rotate(90));
+    turned.setDevicePixelRatio(dpr);
+    return turned;
+  }
+  if (name == "BRKWIN") {
+    QImage img = WhitePicture(70, 50, dpr);
+    img.fill(TableGreen);
+    QPainter p(&img);
+    art::PaintBrokenWindow(p);
+    return img;
   }
   return {};
 }
 
-QImage PaintProgramPicture(int size, int dpr) { return Blank(size, size, dpr, Qt::darkGreen); }
+QImage PaintProgramPicture(int size, int dpr) {
+  if (size < 1 || dpr < 1) return {};
+  // An icon keeps its rounded corners clear, so this one picture has alpha.
+  QImage img = art::NewLayer(size, size, dpr);
+  QPainter p(&img);
+  art::PaintProgram(p, size);
+  return img;
+}
 
 }  // namespace vesk
