@@ -140,6 +140,7 @@ TEST_F(DealEnd, VerdictsAtTheEndOfTheMatch) {
       {"computer reaches exactly six", 4, 0, 20, 1, "I HAVE LOST", " "},
       {"human reaches exactly six", 0, 5, 80, 1, "YOU HAVE LOST", " "},
       {"computer from five to seven", 5, 0, 10, 1, "I HAVE LOST", "WITH ADDITIONAL WINDOWS!"},
+      {"human from five to seven", 0, 5, 90, 1, "YOU HAVE LOST", "WITH ADDITIONAL WINDOWS!"},
       {"human from five to eight", 0, 5, 120, 0, "YOU HAVE LOST", "WITH ADDITIONAL WINDOWS!"},
       {"five each and a tie", 5, 5, 60, 1, nullptr, nullptr},
       {"five and a deal won", 5, 3, 61, 1, nullptr, nullptr},
