@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/cards.h"
+#include "table/invariants.h"
 #include "table/tmainform.h"
 #include "table_driver.h"
 
@@ -87,6 +88,8 @@ DealResult PlayDeal(TMainForm& f, TableDriver& drive, Random& person, const char
     } else if (drive.Choosing()) {
       EXPECT_EQ(WhereTheCardsAre(f, true), "") << "while choosing, step " << step;
     }
+    const std::vector<std::string> broken = CheckInvariants(f);
+    EXPECT_TRUE(broken.empty()) << "step " << step << ": " << broken.front();
     EXPECT_EQ(f.data.ErrorLogEntries, 0) << "step " << step;
     EXPECT_TRUE(f.Messages.empty()) << "step " << step << ": " << f.Messages.front();
     if (f.data.ErrorLogEntries || !f.Messages.empty()) return result;
