@@ -12,7 +12,7 @@ inline constexpr const char* Organisation = "Xol software";
 inline constexpr const char* SettingsApplication = "Vesk";
 
 // The About dialog's notice under the program's name.
-inline constexpr const char* MakersNotice = "Free software by Xol software";
+inline constexpr const char* MakersNotice = "Free software\nby Xol software";
 
 // The introduction, shown on the first start and every thirtieth: fifteen
 // lines, each short enough for the dialog's memo.

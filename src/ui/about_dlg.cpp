@@ -12,7 +12,7 @@
 
 #include "rules/product.h"
 #include "table/card_art.h"
-#include "ui/dialog_place.h"
+#include "ui/dialog_layout.h"
 
 namespace vesk {
 
@@ -21,10 +21,7 @@ const char* const MemoryCaption = "Memory available to Winblows:    ";
 
 QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h, int points, bool bold) {
   auto* l = new QLabel(QString::fromUtf8(text), parent);
-  QFont f = parent->font();
-  if (points > 0) f.setPointSize(points);
-  f.setBold(bold);
-  l->setFont(f);
+  l->setFont(DialogFont(points, bold));
   if (w > 0)
     l->setGeometry(x, y, w, h);
   else {
@@ -51,9 +48,7 @@ TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), mem
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(342, 253);
-  QFont base = font();
-  base.setPixelSize(11);
-  setFont(base);
+  setFont(DialogFont());
 
   ProgramIcon = new QLabel(this);
   ProgramIcon->setGeometry(8, 20, 94, 91);
@@ -69,6 +64,8 @@ TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), mem
   Label1 = MakeLabel(this, "Card game", 110, 16, 123, 17, 10, true);
   Label2 = MakeLabel(this, "'Vesk'", 112, 40, 0, 0, 20, true);
   Label4 = MakeLabel(this, "for Microshaft Winblows 95", 112, 80, 193, 17, 10, true);
+  WidenToText(*Label1, width() - 8);
+  WidenToText(*Label4, width() - 8);
   Label5 = MakeLabel(this, product::MakersNotice, 120, 112, 169, 40, 12, true);
   Label5->setWordWrap(true);
   Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -93,8 +90,11 @@ TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), mem
 
 void TAboutDlg::FormCreate() {
   Label3->setText(MemoryText(memory_ ? memory_() : std::nullopt));
-  // Word-wrapped like a label that sizes itself: a long figure takes a second line.
-  Label3->setFixedHeight(std::max(17, Label3->heightForWidth(225)));
+  // Word-wrapped like a label that sizes itself: a figure too long even for the
+  // widened line takes a second one.
+  Label3->resize(225, 17);
+  WidenToText(*Label3, width() - 8);
+  Label3->setFixedHeight(std::max(17, Label3->heightForWidth(Label3->width())));
 }
 
 void TAboutDlg::showEvent(QShowEvent* e) {

@@ -1,15 +1,12 @@
 #include "ui/first_start_dlg.h"
 
-#include <QFontMetricsF>
 #include <QLabel>
-#include <QStringList>
 #include <QTextDocument>
-#include <algorithm>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 
 #include "rules/product.h"
-#include "ui/dialog_place.h"
+#include "ui/dialog_layout.h"
 
 namespace vesk {
 
@@ -19,16 +16,15 @@ TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(510, 358);
   setModal(true);
-  QFont base = font();
-  base.setPixelSize(11);
-  setFont(base);
+  setFont(DialogFont());
 
-  Memo1 = new QPlainTextEdit(this);
+  Memo1 = new QTextEdit(this);
   Memo1->setGeometry(24, 8, 465, 289);
   Memo1->setReadOnly(true);
   Memo1->setFrameShape(QFrame::NoFrame);
   Memo1->setFocusPolicy(Qt::ClickFocus);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
+  Memo1->setAcceptRichText(false);
   {
     QPalette pal = Memo1->palette();
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
@@ -48,14 +44,7 @@ TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
   StaticText1->setAlignment(Qt::AlignCenter);
   StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   StaticText1->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  {
-    QFont f;
-    f.setFamilies({"MS Sans Serif", "Liberation Sans", "Nimbus Sans", "DejaVu Sans"});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSize(10);
-    f.setBold(true);
-    StaticText1->setFont(f);
-  }
+  StaticText1->setFont(DialogFont(10, true));
   StaticText1->setText(QString::fromUtf8(product::ContactAddress));
   // The address must be read whole: where the face runs wider than the box,
   // the box grows about its own centre.
@@ -74,18 +63,16 @@ void TFirstStartDlg::FitMemoText() {
   // The stand-in faces run taller or wider than the original on some screens;
   // the whole text should show without scrolling, so the face shrinks a little
   // where it has to.
-  const QStringList lines = Memo1->toPlainText().split(QLatin1Char('\n'));
-  const qreal margin = 2 * Memo1->document()->documentMargin() + 4;
+  QTextDocument* doc = Memo1->document();
   QFont f = Memo1->font();
   for (qreal size = 12; size >= 8; size -= 0.5) {
     f.setPointSizeF(size);
-    const QFontMetricsF m(f);
-    qreal widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, m.horizontalAdvance(line));
-    if (m.lineSpacing() * lines.size() + margin <= Memo1->height() && widest + margin <= Memo1->width())
-      break;
+    Memo1->setFont(f);
+    doc->setTextWidth(-1);
+    const qreal wide = doc->idealWidth();
+    doc->setTextWidth(Memo1->width());
+    if (wide <= Memo1->width() && doc->size().height() <= Memo1->height()) break;
   }
-  Memo1->setFont(f);
 }
 
 void TFirstStartDlg::showEvent(QShowEvent* e) {

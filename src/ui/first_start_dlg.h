@@ -4,7 +4,7 @@
 #include <QDialog>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 namespace vesk {
@@ -14,7 +14,7 @@ class TFirstStartDlg : public QDialog {
  public:
   explicit TFirstStartDlg(QWidget* parent = nullptr);
 
-  QPlainTextEdit* Memo1 = nullptr;
+  QTextEdit* Memo1 = nullptr;
   QLabel* StaticText1 = nullptr;  // the contact address
   QPushButton* OKBtn = nullptr;
 

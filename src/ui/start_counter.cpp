@@ -45,6 +45,10 @@ std::string SettingsStartCountStore::Path() const { return settings_->fileName()
 
 StartCountStore::ReadResult SettingsStartCountStore::Read() {
   ReadResult r;
+  // The file is read at the first look into it; only then does status() say
+  // whether the read went well.
+  const QString key = QString::fromUtf8(StartCountKey);
+  const bool present = settings_->contains(key);
   switch (settings_->status()) {
     case QSettings::NoError: break;
     case QSettings::AccessError:
@@ -57,8 +61,7 @@ StartCountStore::ReadResult SettingsStartCountStore::Read() {
                 " is damaged and could not be read.";
       return r;
   }
-  const QString key = QString::fromUtf8(StartCountKey);
-  if (!settings_->contains(key)) return r;
+  if (!present) return r;
   const QVariant v = settings_->value(key);
   r.value = AsCounter(v);
   if (!r.value) {
@@ -71,7 +74,10 @@ StartCountStore::ReadResult SettingsStartCountStore::Read() {
 
 std::string SettingsStartCountStore::Write(int32_t value) {
   const std::string cannot = "The settings file " + Quoted(settings_->fileName()) + " could not be written.";
-  if (!settings_->isWritable()) return cannot;
+  // A file that could not be read whole is never written over: what it holds
+  // beyond our value would be lost.
+  settings_->contains(QString::fromUtf8(StartCountKey));
+  if (settings_->status() != QSettings::NoError || !settings_->isWritable()) return cannot;
   settings_->setValue(QString::fromUtf8(StartCountKey), value);
   settings_->sync();
   if (settings_->status() != QSettings::NoError) return cannot;

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTextBrowser>
+
+#include "rules/product.h"
+#include "ui/about_dlg.h"
+#include "ui/first_start_dlg.h"
+#include "ui/help_window.h"
+
+namespace vesk {
+namespace {
+
+void Save(QWidget& w, const char* name) {
+  w.grab().save(QString::fromUtf8(VESK_ARTIFACTS) + "/" + name + ".png");
+}
+
+// Opens a dialog modally and closes it as soon as its loop runs.
+int OpenAndClose(QDialog& dlg) {
+  QTimer::singleShot(0, &dlg, &QDialog::accept);
+  return dlg.exec();
+}
+
+TEST(AboutDlg, MemoryFigureInKilobytes) {
+  struct Row {
+    const char* label;
+    std::optional<uint64_t> bytes;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"16 MB", 16777216ull, "Memory available to Winblows:    16384 KB"},
+      {"remainder dropped", 2047ull, "Memory available to Winblows:    1 KB"},
+      {"beyond 4 GB", 68719476736ull, "Memory available to Winblows:    67108864 KB"},
+      {"kernel would not say", std::nullopt, "Memory available to Winblows:    unknown"},
+  };
+  for (const Row& r : rows) {
+    TAboutDlg dlg(nullptr, [&] { return r.bytes; });
+    EXPECT_EQ(dlg.Label3->text().toStdString(), r.text) << r.label;
+  }
+}
+
+TEST(AboutDlg, FigureIsTakenOnceAndShownAgainUnchanged) {
+  int asked = 0;
+  uint64_t memory = 8388608;  // 8 MB, then the machine "changes"
+  TAboutDlg dlg(nullptr, [&]() -> std::optional<uint64_t> {
+    ++asked;
+    return memory;
+  });
+  const QString first = dlg.Label3->text();
+  EXPECT_EQ(first.toStdString(), "Memory available to Winblows:    8192 KB");
+  memory = 1;
+  OpenAndClose(dlg);
+  OpenAndClose(dlg);
+  EXPECT_EQ(dlg.Label3->text(), first);
+  EXPECT_EQ(asked, 1);
+}
+
+TEST(AboutDlg, TextsAndLayout) {
+  TAboutDlg dlg(nullptr, [] { return std::optional<uint64_t>(33554432); });
+  EXPECT_EQ(dlg.windowTitle().toStdString(), "About Vesk");
+  EXPECT_EQ(dlg.size(), QSize(342, 253));
+  struct Row {
+    const char* label;
+    QWidget* w;
+    QRect rect;
+    bool mayWiden;  // a label keeps its corner and height, and grows to show its text
+  };
+  const Row rows[] = {
+      {"ProgramIcon", dlg.ProgramIcon, {8, 20, 94, 91}, false},
+      {"Label1", dlg.Label1, {110, 16, 123, 17}, true},
+      {"Label4", dlg.Label4, {112, 80, 193, 17}, true},
+      {"Label5", dlg.Label5, {120, 112, 169, 40}, false},
+      {"OKBtn", dlg.OKBtn, {255, 220, 75, 25}, false},
+  };
+  for (const Row& r : rows) {
+    if (!r.mayWiden) {
+      EXPECT_EQ(r.w->geometry(), r.rect) << r.label;
+      continue;
+    }
+    auto* l = static_cast<QLabel*>(r.w);
+    EXPECT_EQ(l->pos(), r.rect.topLeft()) << r.label;
+    EXPECT_EQ(l->height(), r.rect.height()) << r.label;
+    EXPECT_GE(l->width(), std::max(r.rect.width(), l->fontMetrics().horizontalAdvance(l->text())))
+        << r.label;
+    EXPECT_LE(l->geometry().right(), dlg.width()) << r.label;
+  }
+  EXPECT_EQ(dlg.Label2->pos(), QPoint(112, 40));
+  // Word-wrapped: where the figure needs a second line, the label grows down.
+  EXPECT_EQ(dlg.Label3->pos(), QPoint(72, 176));
+  EXPECT_GE(dlg.Label3->width(), 225);
+  EXPECT_GE(dlg.Label3->height(), std::max(17, dlg.Label3->heightForWidth(dlg.Label3->width())));
+  EXPECT_EQ(dlg.Label1->text(), "Card game");
+  EXPECT_EQ(dlg.Label2->text(), "'Vesk'");
+  EXPECT_EQ(dlg.Label4->text(), "for Microshaft Winblows 95");
+  EXPECT_EQ(dlg.Label5->text(), QString::fromUtf8(product::MakersNotice));
+  ASSERT_FALSE(dlg.ProgramIcon->pixmap().isNull());
+  EXPECT_TRUE(dlg.OKBtn->isDefault());
+  EXPECT_EQ(dlg.OKBtn->text(), "OK");
+  EXPECT_EQ(OpenAndClose(dlg), QDialog::Accepted);
+  dlg.show();
+  Save(dlg, "about_dialog");
+}
+
+TEST(FirstStartDlg, TextFitsAndAddressShowsWhole) {
+  TFirstStartDlg dlg;
+  dlg.show();
+  EXPECT_EQ(dlg.windowTitle().toStdString(), "Introduction");
+  EXPECT_EQ(dlg.size(), QSize(510, 358));
+  EXPECT_EQ(dlg.Memo1->geometry(), QRect(24, 8, 465, 289));
+  EXPECT_TRUE(dlg.Memo1->isReadOnly());
+  EXPECT_EQ(dlg.Memo1->toPlainText().split('\n').size(), 15);
+  // All fifteen lines are readable without scrolling.
+  EXPECT_EQ(dlg.Memo1->verticalScrollBar()->maximum(), 0);
+  EXPECT_EQ(dlg.Memo1->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(dlg.StaticText1->text().toStdString(), product::ContactAddress);
+  EXPECT_GE(dlg.StaticText1->width(),
+            dlg.StaticText1->fontMetrics().horizontalAdvance(dlg.StaticText1->text()));
+  EXPECT_NEAR(dlg.StaticText1->geometry().center().x(), QRect(200, 296, 108, 20).center().x(), 1);
+  EXPECT_EQ(dlg.OKBtn->geometry(), QRect(215, 324, 75, 25));
+  EXPECT_TRUE(dlg.OKBtn->isDefault());
+  Save(dlg, "introduction_dialog");
+  EXPECT_EQ(OpenAndClose(dlg), QDialog::Accepted);
+}
+
+TEST(HelpWindow, OpensAtTheRulesOfTheGame) {
+  HelpWindow help;
+  std::vector<std::string> messages;
+  ASSERT_TRUE(help.ShowContext(RulesHelpContext, [&](const std::string& m) { messages.push_back(m); }));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_EQ(help.Browser()->source(), QUrl("qrc:/help/rules.html"));
+  const QString text = help.Browser()->toPlainText().replace(QChar(0x00A0), ' ');
+  const char* rules[] = {
+      "36 cards",
+      "6   7   8   9   J   Q   K   10   A",  // card order
+      "ten ranks above the king",
+      "120 points in all",
+      "never an ace",
+      "two cards of one suit",
+      "Any trump beats any card that is not a trump",
+      "every led card is beaten by a different answering card",
+      "The side that took the trick draws first",
+      "drawn last",
+      "three trumps",
+      "MOLODKA",
+      "MOSCOW VESK",
+      "three aces, one of them the ace of trumps",
+      "31 to 59",
+      "60 to 60",
+      "more than five windows",
+      "lower draw value",
+      "A   J   Q   K   6   7   8   9   10",  // draw order
+      "Continue",
+      "Shift+1",
+      "Enter or Space",
+  };
+  for (const char* r : rules) EXPECT_TRUE(text.contains(QString::fromUtf8(r))) << r;
+  Save(help, "help_window");
+}
+
+TEST(HelpWindow, UnknownTopicIsToldAndNothingShown) {
+  HelpWindow help;
+  std::vector<std::string> messages;
+  EXPECT_FALSE(help.ShowContext(99, [&](const std::string& m) { messages.push_back(m); }));
+  EXPECT_FALSE(help.isVisible());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "The help cannot be shown: topic 99 does not exist.");
+}
+
+}  // namespace
+}  // namespace vesk
