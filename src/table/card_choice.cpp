@@ -119,7 +119,7 @@ void TMainForm::ChooseCard(int32_t X, int32_t Y) {
 }
 
 void TMainForm::EndChoosing() {
-  // Nothing on the table is never a choice, whatever the count allows.
+  // An empty table is no choice, whatever the count allows.
   if ((data.HisChosen != data.LeadCount && data.LeadCount != 3) || data.HisChosen == 0) return;
   // Slot 1 taken back while slot 2 still holds a card: what is played has to
   // lie in slot 1, for the answer and the collection both read from there.
