@@ -91,7 +91,7 @@ class WhoFirst : public ::testing::Test {
 };
 
 TEST_F(WhoFirst, StartLaysOutTheFanOverTheTrumpCard) {
-  f.MyPts.Caption = "";
+  f.MyPts.Visible = f.HisPts.Visible = true;  // left up by an abandoned deal
   f.data.MyPlayed = 5;
   f.WhoFirstStart();
   EXPECT_EQ(f.Status(0), "We're choosing who's gonna lead first");
@@ -99,7 +99,7 @@ TEST_F(WhoFirst, StartLaysOutTheFanOverTheTrumpCard) {
   EXPECT_EQ(f.data.MyPlayed, 0);
   EXPECT_EQ(f.PaintBoxOnMouseUp, &TMainForm::WhoFirstClick);
   EXPECT_FALSE(f.Button3.Visible);
-  EXPECT_FALSE(f.MyPts.Visible);
+  EXPECT_FALSE(f.MyPts.Visible || f.HisPts.Visible);
 
   const Canvas& t = f.Table();
   const QImage back = f.PackBack.convertToFormat(t.Image().format());

@@ -1,0 +1,259 @@
+// Whole matches played only through what a person reaches: "&New deal",
+// releases on the table and Continue, with the state checked after every
+// event. "&New deal" chosen in the middle of a deal or of the draw for the
+// lead must leave the table exactly as a fresh start does.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "table/invariants.h"
+#include "table/table_driver.h"
+#include "table/tmainform.h"
+
+namespace vesk {
+namespace {
+
+// Independent of the code under test.
+std::string Ordinal(int n) {
+  const char* ending = n == 1 ? "-st" : n == 2 ? "-nd" : n == 3 ? "-rd" : "-th";
+  return std::to_string(n) + ending + " play is finished";
+}
+int WindowsFor(int points, bool tookTrick) {
+  if (points == 0) return tookTrick ? 2 : 3;
+  if (points <= 1 || points >= 60) return 0;
+  return points <= 30 ? 2 : 1;
+}
+
+class Player {
+ public:
+  explicit Player(TMainForm& f, uint64_t seed) : f_(f), drive_(f), person_(seed) {}
+
+  void NewDeal() {
+    f_.mnStartClick();
+    pending_.clear();
+    Checked(Event::NewDeal, "New deal");
+  }
+
+  // One event as a person takes it; false when nothing answers any more.
+  bool Act() {
+    if (drive_.Drawing()) {
+      drive_.Release(25 + static_cast<int32_t>(person_(433)), 10 + static_cast<int32_t>(person_(72)));
+      return Checked(Event::Release, "pick from the fan");
+    }
+    if (drive_.Choosing()) {
+      if (pending_.empty() && !chose_) {
+        pending_ = drive_.Choose(person_);
+        chose_ = true;
+      }
+      if (!pending_.empty()) {
+        const Card c = pending_.front();
+        pending_.erase(pending_.begin());
+        if (!drive_.Click(c)) return Fail("chosen card not shown in the hand");
+        return Checked(Event::Release, "lay a card");
+      }
+      if (!drive_.ContinueOffered()) return Fail("Continue not offered after the choice");
+    }
+    if (!drive_.ContinueOffered()) return false;
+    chose_ = false;
+    drive_.Continue();
+    return Checked(Event::Continue, "Continue");
+  }
+
+  std::vector<std::string> problems;
+
+ private:
+  bool Checked(Event e, const char* what) {
+    for (const std::string& p : watch_.After(f_, e)) problems.push_back(std::string(what) + ": " + p);
+    for (const std::string& p : CheckInvariants(f_)) problems.push_back(std::string(what) + ": " + p);
+    return true;
+  }
+  bool Fail(const char* what) {
+    problems.push_back(what);
+    return false;
+  }
+
+  TMainForm& f_;
+  TableDriver drive_;
+  Random person_;
+  InvariantWatch watch_;
+  std::vector<Card> pending_;
+  bool chose_ = false;
+};
+
+// What a played match looked like at its deal ends.
+struct MatchRecord {
+  int deals = 0;
+  bool draw = false;
+  std::vector<std::string> faults;
+};
+
+// Plays the match under way to its verdict, checking every deal end.
+MatchRecord PlayToVerdict(TMainForm& f, Player& p, int dealsBefore = 0) {
+  MatchRecord m;
+  m.deals = dealsBefore;
+  TableDriver drive(f);
+  int lastWinner = -1;
+  for (int event = 0; event < 20000; ++event) {
+    const bool wasScored = drive.DealScored();
+    const uint16_t myBefore = f.data.MyWindows, hisBefore = f.data.HisWindows;
+    if (drive.Drawing()) m.draw = true;
+    if (!p.Act()) break;
+    if (!wasScored && drive.DealScored()) {
+      ++m.deals;
+      const Data& d = f.data;
+      const std::string at = "deal " + std::to_string(m.deals) + ": ";
+      if (d.MyPoints + d.HisPoints != 120) m.faults.push_back(at + "points do not make 120");
+      if (d.MyWindows != myBefore + WindowsFor(d.MyPoints, d.MyTookTrick) ||
+          d.HisWindows != hisBefore + WindowsFor(d.HisPoints, d.HisTookTrick))
+        m.faults.push_back(at + "windows " + std::to_string(d.MyWindows) + "/" +
+                           std::to_string(d.HisWindows) + " after " +
+                           std::to_string(d.MyPoints) + " to " + std::to_string(d.HisPoints));
+      if (f.Status(0) != Ordinal(m.deals)) m.faults.push_back(at + "panel 0 \"" + f.Status(0) + "\"");
+      const std::string eggs = d.MyPoints == 60 ? "We've got the eggs! Replaying..." : " ";
+      if (f.Status(1) != eggs) m.faults.push_back(at + "panel 1 \"" + f.Status(1) + "\"");
+      lastWinner = d.MyMove;
+    } else if (wasScored && !drive.DealScored() && f.MyPts.Visible) {
+      // The next deal: no draw, led by the taker of the last trick.
+      if (drive.Drawing()) m.faults.push_back("a later deal opened the draw");
+      if (f.data.DealNo != m.deals) m.faults.push_back("DealNo lost count");
+      if (f.data.MoveWasMine != lastWinner) m.faults.push_back("the next deal changed the leader");
+    }
+  }
+  const Data& d = f.data;
+  const bool iLost = d.MyWindows > 5;
+  if (!iLost && d.HisWindows <= 5) m.faults.push_back("play stopped before the verdict");
+  if (f.Status(0) != (iLost ? "I HAVE LOST" : "YOU HAVE LOST"))
+    m.faults.push_back("verdict \"" + f.Status(0) + "\"");
+  const bool extra = d.MyWindows > 6 || d.HisWindows > 6;
+  if (f.Status(1) != (extra ? "WITH ADDITIONAL WINDOWS!" : " "))
+    m.faults.push_back("panel 1 at the verdict \"" + f.Status(1) + "\"");
+  if (f.Button3.Visible || f.MyPts.Visible || f.HisPts.Visible)
+    m.faults.push_back("Continue or a counter still shown after the verdict");
+  for (int y = 0; y < 390; ++y)
+    for (int x = 0; x < 522; ++x)
+      if (f.PaintBox.Picture.Pixel(x, y) != TableGreen) {
+        m.faults.push_back("the table is not plain green after the verdict");
+        y = 390;
+        break;
+      }
+  if (d.DealNo != m.deals) m.faults.push_back("DealNo " + std::to_string(d.DealNo));
+  return m;
+}
+
+std::string Join(const std::vector<std::string>& items) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size() && i < 8; ++i) out += "\n  " + items[i];
+  return out;
+}
+
+TEST(WholeMatch, PlaysFromNewDealToTheVerdict) {
+  int draws = 0, deals = 0;
+  for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    TMainForm f;
+    ASSERT_TRUE(f.FormCreate(seed));
+    f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+    Player p(f, seed);
+    p.NewDeal();
+    const MatchRecord m = PlayToVerdict(f, p);
+    EXPECT_TRUE(m.faults.empty()) << "seed " << seed << Join(m.faults);
+    EXPECT_TRUE(p.problems.empty()) << "seed " << seed << Join(p.problems);
+    EXPECT_GE(m.deals, 2) << "seed " << seed;
+    draws += m.draw;
+    deals += m.deals;
+    if (seed == 1) {
+      EXPECT_TRUE(f.PaintBox.Picture.Image().save(QString(VESK_ARTIFACTS) + "/whole_match_verdict.png"));
+    }
+  }
+  EXPECT_GT(draws, 0) << "no match opened with the draw for the lead";
+}
+
+// A form whose state is the same as f's but whose window is fresh: what
+// "&New deal" must leave behind is then the same on both.
+void ExpectCleanRestart(TMainForm& f, uint64_t seed, const char* label) {
+  TMainForm fresh;
+  ASSERT_TRUE(fresh.FormCreate(seed));
+  fresh.data = f.data;
+  fresh.data.Table = &fresh;
+  fresh.data.Rnd = &fresh.random;
+  fresh.data.Trace = nullptr;
+  fresh.data.ErrorLogPath = f.data.ErrorLogPath;
+  f.random.Seed(seed);
+  fresh.random.Seed(seed);
+  fresh.mnStartClick();
+  Player(f, seed).NewDeal();
+
+  EXPECT_EQ(f.data.DealNo, 0) << label;
+  EXPECT_EQ(f.data.MyWindows + f.data.HisWindows, 0) << label;
+  const std::vector<std::string> diff = TableSnapshot(f).Differences(TableSnapshot(fresh));
+  EXPECT_TRUE(diff.empty()) << label << ": differs from a fresh start in " << Join(diff);
+  EXPECT_EQ(f.Label1.Visible, fresh.Label1.Visible) << label << ": the draw's label";
+  EXPECT_EQ(f.MyPts.Visible, fresh.MyPts.Visible) << label << ": the counters";
+  EXPECT_EQ(f.Button3.Focused, fresh.Button3.Focused) << label;
+}
+
+TEST(WholeMatch, NewDealInTheMiddleOfADealStartsAfresh) {
+  struct Row {
+    const char* label;
+    int dealsFirst;     // deals to play out before the interruption
+    int eventsInto;     // then this many events into the next deal
+  };
+  const Row rows[] = {{"first deal, a few moves in", 0, 9}, {"second deal, under way", 1, 14}};
+  for (const Row& r : rows) {
+    TMainForm f;
+    ASSERT_TRUE(f.FormCreate(21));
+    f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+    Player p(f, 21);
+    p.NewDeal();
+    TableDriver drive(f);
+    int ended = 0;
+    for (int event = 0; ended < r.dealsFirst && event < 5000; ++event) {
+      const bool wasScored = drive.DealScored();
+      ASSERT_TRUE(p.Act()) << r.label;
+      if (!wasScored && drive.DealScored()) ++ended;
+    }
+    for (int event = 0; event < r.eventsInto; ++event) ASSERT_TRUE(p.Act()) << r.label;
+    ASSERT_FALSE(drive.DealScored()) << r.label << ": still inside a deal";
+    ExpectCleanRestart(f, 77, r.label);
+
+    Player again(f, 5);
+    const MatchRecord m = PlayToVerdict(f, again);
+    EXPECT_TRUE(m.faults.empty()) << r.label << Join(m.faults);
+    EXPECT_TRUE(p.problems.empty() && again.problems.empty())
+        << r.label << Join(p.problems) << Join(again.problems);
+  }
+}
+
+TEST(WholeMatch, NewDealDuringTheDrawStartsAfresh) {
+  struct Row {
+    const char* label;
+    bool picked;  // interrupted after the pick, with both cards shown
+  };
+  for (const Row r : {Row{"waiting for the pick", false}, Row{"both cards shown", true}}) {
+    // Restarts that open the draw again and ones that do not.
+    for (uint64_t seed : {3u, 4u, 5u, 6u}) {
+      TMainForm f;
+      ASSERT_TRUE(f.FormCreate(8));
+      f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+      Player p(f, 8);
+      TableDriver drive(f);
+      for (int tries = 0; tries < 40 && !drive.Drawing(); ++tries) p.NewDeal();
+      ASSERT_TRUE(drive.Drawing()) << r.label;
+      if (r.picked) {
+        ASSERT_TRUE(p.Act());
+        ASSERT_EQ(f.Button3OnClick, &TMainForm::WhoFirstPress) << r.label;
+      }
+      const std::string label = std::string(r.label) + ", restart seed " + std::to_string(seed);
+      ExpectCleanRestart(f, seed, label.c_str());
+
+      Player again(f, seed);
+      const MatchRecord m = PlayToVerdict(f, again);
+      EXPECT_TRUE(m.faults.empty()) << label << Join(m.faults);
+      EXPECT_TRUE(p.problems.empty() && again.problems.empty())
+          << label << Join(p.problems) << Join(again.problems);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vesk
