@@ -1,0 +1,57 @@
+// Deals per second of self-play on one core, every picture painted: the
+// self-play player acting through the table's handlers, as vesk-selfplay
+// does, with and without the invariant checks after every event.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "selfplay_player.h"
+#include "table/invariants.h"
+#include "table/tmainform.h"
+
+namespace {
+
+using vesk::Phase;
+
+template <bool Checked>
+void BM_SelfPlay(benchmark::State& state) {
+  vesk::TMainForm form;
+  form.FormCreate(1);
+  vesk::SelfPlayer player(form, 2);
+  form.mnStartClick();
+  long deals = 0, events = 0, broken = 0;
+  for (auto _ : state) {
+    // One iteration: play on until one more deal has been scored.
+    for (;;) {
+      const Phase before = vesk::CurrentPhase(form);
+      vesk::Event made = vesk::Event::Continue;
+      if (!player.Step(made)) {
+        player.Reset();
+        form.mnStartClick();
+        continue;
+      }
+      ++events;
+      if constexpr (Checked) broken += static_cast<long>(vesk::CheckInvariants(form).size());
+      if (vesk::CurrentPhase(form) == Phase::DealScored && before != Phase::DealScored) break;
+    }
+    ++deals;
+  }
+  state.counters["deals_per_s"] = benchmark::Counter(static_cast<double>(deals), benchmark::Counter::kIsRate);
+  state.counters["events_per_deal"] = static_cast<double>(events) / static_cast<double>(deals);
+  if (broken || !player.Problems.empty()) state.SkipWithError("an invariant or a click check failed");
+}
+
+BENCHMARK_TEMPLATE(BM_SelfPlay, false)->Name("BM_SelfPlayDeals")->MinTime(3.0);
+BENCHMARK_TEMPLATE(BM_SelfPlay, true)->Name("BM_SelfPlayDealsChecked")->MinTime(3.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);  // the card art is painted with fonts
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

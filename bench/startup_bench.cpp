@@ -1,0 +1,189 @@
+// Start-up to the first painted frame and resident memory of `vesk`, side by
+// side with a minimal Qt Widgets window of the same shape, under the X server
+// named by DISPLAY (bench/run.sh starts a private Xvfb). Both programs are
+// started in turn, several rounds; the first frame is the moment the table's
+// green first shows on the screen row through the middle of the screen, where
+// both windows open centred. Memory is VmRSS once the first deal has settled.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Sample {
+  double ms = 0;
+  double rssMb = 0;
+};
+
+fs::path BinDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+// The settings folder of the measured program: a start count that shows no introduction.
+fs::path ConfigHome() {
+  static const fs::path dir = [] {
+    fs::path d = fs::temp_directory_path() / ("vesk-startup-bench-" + std::to_string(getpid()));
+    fs::create_directories(d / "Xol software");
+    return d;
+  }();
+  std::ofstream(dir / "Xol software" / "Vesk.conf") << "[General]\nStartCount=5\n";
+  return dir;
+}
+
+bool GreenOnMiddleRow() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect g = screen->geometry();
+  const QImage row = screen->grabWindow(0, 0, g.height() / 2, g.width(), 1).toImage();
+  for (int x = 0; x < row.width(); ++x)
+    if ((row.pixel(x, 0) & 0xFFFFFF) == 0x008000) return true;
+  return false;
+}
+
+double RssMb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      double kb = 0;
+      status >> kb;
+      return kb / 1024.0;
+    }
+    status.ignore(1 << 12, '\n');
+  }
+  return 0;
+}
+
+// Starts the program, waits for its first frame, reads its memory, ends it.
+bool Measure(const fs::path& program, Sample& out, std::string& why) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.emplace_back(*e);
+  env.push_back("XDG_CONFIG_HOME=" + ConfigHome().string());
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  std::vector<char*> envp;
+  for (std::string& s : env) envp.push_back(s.data());
+  envp.push_back(nullptr);
+  std::string path = program.string();
+  char* argv[] = {path.data(), nullptr};
+
+  if (GreenOnMiddleRow()) {
+    why = "the screen shows green before the start";
+    return false;
+  }
+  pid_t pid = 0;
+  const auto t0 = Clock::now();
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+    why = "cannot start " + path;
+    return false;
+  }
+  bool shown = false;
+  while (Clock::now() - t0 < std::chrono::seconds(20)) {
+    if (GreenOnMiddleRow()) {
+      shown = true;
+      break;
+    }
+    int st = 0;
+    if (waitpid(pid, &st, WNOHANG) == pid) {
+      why = path + " ended before its first frame";
+      return false;
+    }
+  }
+  out.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  out.rssMb = RssMb(pid);
+  kill(pid, SIGTERM);
+  int st = 0;
+  waitpid(pid, &st, 0);
+  // The window must be gone before the next start is timed.
+  const auto t1 = Clock::now();
+  while (GreenOnMiddleRow() && Clock::now() - t1 < std::chrono::seconds(5))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (!shown) why = path + " showed no frame within 20 s";
+  return shown;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Result {
+  double vesk_ms = 0, minimal_ms = 0, vesk_mb = 0, minimal_mb = 0;
+} result;
+
+void BM_StartUpSideBySide(benchmark::State& state) {
+  if (qgetenv("DISPLAY").isEmpty()) {
+    state.SkipWithError("needs an X server in DISPLAY (bench/run.sh starts one)");
+    return;
+  }
+  const fs::path vesk = BinDir() / "vesk", minimal = BinDir() / "minimal_window";
+  const int rounds = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    std::vector<double> vt, mt, vm, mm;
+    for (int i = 0; i < rounds; ++i) {
+      // Alternate the order, so neither program always starts on a warmer cache.
+      for (int j = 0; j < 2; ++j) {
+        const bool veskTurn = (i + j) % 2 == 0;
+        Sample s;
+        std::string why;
+        if (!Measure(veskTurn ? vesk : minimal, s, why)) {
+          state.SkipWithError(why.c_str());
+          return;
+        }
+        (veskTurn ? vt : mt).push_back(s.ms);
+        (veskTurn ? vm : mm).push_back(s.rssMb);
+      }
+    }
+    result = {Median(vt), Median(mt), Median(vm), Median(mm)};
+    state.SetIterationTime(result.vesk_ms / 1000.0);
+  }
+  state.counters["vesk_ms"] = result.vesk_ms;
+  state.counters["minimal_ms"] = result.minimal_ms;
+  state.counters["startup_ratio"] = result.vesk_ms / result.minimal_ms;
+  state.counters["vesk_rss_mb"] = result.vesk_mb;
+  state.counters["minimal_rss_mb"] = result.minimal_mb;
+  state.counters["memory_ratio"] = result.vesk_mb / result.minimal_mb;
+}
+
+BENCHMARK(BM_StartUpSideBySide)->Arg(11)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qgetenv("DISPLAY").isEmpty()) qputenv("QT_QPA_PLATFORM", "xcb");
+  else qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (result.minimal_ms > 0 && result.minimal_mb > 0) {
+    const double t = result.vesk_ms / result.minimal_ms, m = result.vesk_mb / result.minimal_mb;
+    std::printf("start-up to first frame: vesk %.1f ms, minimal window %.1f ms, ratio %.2f (target 1.5 or less: %s)\n",
+                result.vesk_ms, result.minimal_ms, t, t <= 1.5 ? "met" : "missed");
+    std::printf("resident memory: vesk %.1f MB, minimal window %.1f MB, ratio %.2f (target 1.3 or less: %s)\n",
+                result.vesk_mb, result.minimal_mb, m, m <= 1.3 ? "met" : "missed");
+  }
+  std::error_code ec;
+  fs::remove_all(fs::temp_directory_path() / ("vesk-startup-bench-" + std::to_string(getpid())), ec);
+  return 0;
+}
