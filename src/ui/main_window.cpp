@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -19,8 +21,19 @@ namespace vesk {
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The counters, label, button and status bar keep the desktop's own colours.
-QPalette SystemPalette() { return QApplication::palette(); }
+// The counters, label, button and status bar keep the desktop's button face
+// over the green table. Each colour is set explicitly: a palette that only
+// equals the application's would be resolved against the green window.
+QPalette SystemPalette() {
+  const QPalette app = QApplication::palette();
+  QPalette p = app;
+  for (auto role : {QPalette::Button, QPalette::ButtonText, QPalette::Light, QPalette::Midlight,
+                    QPalette::Dark, QPalette::Mid, QPalette::Shadow})
+    p.setColor(role, app.color(role));
+  p.setColor(QPalette::Window, app.color(QPalette::Button));
+  p.setColor(QPalette::WindowText, app.color(QPalette::ButtonText));
+  return p;
+}
 
 void Place(QWidget* w, const TControl& c) {
   w->setGeometry(c.Left, c.Top, c.Width, c.Height);
@@ -165,9 +178,11 @@ void MainWindow::showEvent(QShowEvent* e) {
   if (!placed_) {
     placed_ = true;
     if (QScreen* s = screen()) {
+      const QRect avail = s->availableGeometry();
       QRect frame = frameGeometry();
-      frame.moveCenter(s->availableGeometry().center());
-      move(frame.topLeft());
+      frame.moveCenter(avail.center());
+      // On a screen too small for it the menu bar stays reachable.
+      move(std::max(frame.left(), avail.left()), std::max(frame.top(), avail.top()));
     }
   }
   QMainWindow::showEvent(e);
