@@ -25,32 +25,15 @@ std::optional<int> FaceNumber(const std::string& name) {
   return n;
 }
 
-QImage WhitePicture(int w, int h, int dpr) {
+// An opaque picture on a plain ground; the painter is done before it is handed out.
+template <typename Paint>
+QImage Picture(int w, int h, int dpr, const QColor& ground, Paint paint) {
   QImage img(w * dpr, h * dpr, QImage::Format_RGB32);
   img.setDevicePixelRatio(dpr);
-  img.fill(Qt::white);
-  return img;
-}
-
-// The table frames every card and cuts its corners; our own corners stay white
-// so nothing but white ever shows there before the frame is drawn.
-void WhiteCorners(QImage& img, int dpr) {
-  const int w = img.width(), h = img.height();
-  for (int dy = 0; dy < dpr; ++dy)
-    for (int dx = 0; dx < dpr; ++dx)
-      for (QPoint c : {QPoint(dx, dy), QPoint(w - 1 - dx, dy), QPoint(dx, h - 1 - dy),
-                       QPoint(w - 1 - dx, h - 1 - dy)})
-        img.setPixel(c, 0xFFFFFFFF);
-}
-
-template <typename Paint>
-QImage Picture(int w, int h, int dpr, Paint paint) {
-  QImage img = WhitePicture(w, h, dpr);
-  {
-    QPainter p(&img);
-    paint(p);
-  }
-  WhiteCorners(img, dpr);
+  img.fill(ground);
+  QPainter p(&img);
+  paint(p);
+  p.end();
   return img;
 }
 
@@ -59,22 +42,17 @@ QImage Picture(int w, int h, int dpr, Paint paint) {
 QImage PaintPicture(const std::string& name, int dpr) {
   if (dpr < 1) return {};
   if (auto n = FaceNumber(name))
-    return Picture(71, 96, dpr, [&](QPainter& p) { art::PaintFace(p, *n / 10, *n % 10 + 6, dpr); });
-  if (name == "SKIN0") return Picture(71, 96, dpr, art::PaintBack);
-  if (name == "EMPTY0") return Picture(71, 96, dpr, art::PaintEmptySlot);
+    return Picture(71, 96, dpr, Qt::white,
+                   [&](QPainter& p) { art::PaintFace(p, *n / 10, *n % 10 + 6, dpr); });
+  if (name == "SKIN0") return Picture(71, 96, dpr, Qt::white, art::PaintBack);
+  if (name == "EMPTY0") return Picture(71, 96, dpr, Qt::white, art::PaintEmptySlot);
   if (name == "SKINT0") {
     // The pack lies sideways: the upright back, turned a quarter, pixel for pixel.
     QImage turned = PaintPicture("SKIN0", dpr).transformed(QTransform().rotate(90));
     turned.setDevicePixelRatio(dpr);
     return turned;
   }
-  if (name == "BRKWIN") {
-    QImage img = WhitePicture(70, 50, dpr);
-    img.fill(TableGreen);
-    QPainter p(&img);
-    art::PaintBrokenWindow(p);
-    return img;
-  }
+  if (name == "BRKWIN") return Picture(70, 50, dpr, TableGreen, art::PaintBrokenWindow);
   return {};
 }
 
@@ -84,6 +62,7 @@ QImage PaintProgramPicture(int size, int dpr) {
   QImage img = art::NewLayer(size, size, dpr);
   QPainter p(&img);
   art::PaintProgram(p, size);
+  p.end();
   return img;
 }
 

@@ -57,9 +57,9 @@ void PaintRobe(QPainter& p, const Palette& pal, int rank) {
   // The front band: ermine for the king, gold for the others.
   QPainterPath band;
   band.addRect(QRectF(Cx - 2.6, 24, 5.2, 14.5));
-  Fill(p, band, rank == 12 ? Ermine : Gold, 0.5);
+  Fill(p, band, rank == King ? Ermine : Gold, 0.5);
   p.setPen(Qt::NoPen);
-  p.setBrush(rank == 12 ? Ink : GoldDark);
+  p.setBrush(rank == King ? Ink : GoldDark);
   for (qreal y : {27.0, 30.5, 34.0}) p.drawEllipse(QPointF(Cx, y), 0.7, 0.7);
 
   // The right arm bent across the waist, the left one raised to hold the staff.
@@ -90,14 +90,14 @@ void PaintRobe(QPainter& p, const Palette& pal, int rank) {
   collar.quadTo(Cx, 28, Cx + 7, 22.8);
   collar.quadTo(Cx, 24.8, Cx - 7, 22.8);
   collar.closeSubpath();
-  Fill(p, collar, rank == 11 ? Ermine : Gold);
+  Fill(p, collar, rank == Queen ? Ermine : Gold);
 }
 
 // The hand on the staff is drawn last, so it grips it.
 void PaintHand(QPainter& p) { Fill(p, Ellipse(7, 30.2, 1.9, 1.7), Skin, 0.5); }
 
 void PaintFaceAndHair(QPainter& p, int rank) {
-  if (rank == 11) {
+  if (rank == Queen) {
     // Long hair falling behind the shoulders.
     QPainterPath hair;
     hair.moveTo(Cx - 5.5, 12);
@@ -106,8 +106,7 @@ void PaintFaceAndHair(QPainter& p, int rank) {
     hair.quadTo(Cx + 8.5, 20, Cx + 5.5, 12);
     hair.closeSubpath();
     Fill(p, hair, QColor(0x8A, 0x52, 0x22));
-  }
-  if (rank == 10) {
+  } else if (rank == Jack) {
     // The jack's hair, cut round at the level of his mouth.
     QPainterPath bob;
     bob.moveTo(Cx - 6, 19.5);
@@ -131,7 +130,7 @@ void PaintFaceAndHair(QPainter& p, int rank) {
   p.setPen(QPen(QColor(0xB0, 0x30, 0x30), 0.7, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(Cx - 1.1, 19), QPointF(Cx + 1.1, 19));
 
-  if (rank == 12) {
+  if (rank == King) {
     // The king's beard and moustache.
     QPainterPath beard;
     beard.moveTo(Cx - 4.6, 16.5);
@@ -150,7 +149,7 @@ void PaintFaceAndHair(QPainter& p, int rank) {
 }
 
 void PaintHeadwear(QPainter& p, const Palette& pal, int rank) {
-  if (rank == 12) {
+  if (rank == King) {
     // A crown with three points and a jewel.
     QPainterPath crown;
     crown.moveTo(Cx - 5.5, 12);
@@ -167,8 +166,8 @@ void PaintHeadwear(QPainter& p, const Palette& pal, int rank) {
     for (qreal x : {Cx - 6.5, Cx, Cx + 6.5}) p.drawEllipse(QPointF(x, x == Cx ? 2.8 : 4.3), 1, 1);
     p.setBrush(pal.trim);
     p.drawEllipse(QPointF(Cx, 9.8), 1.2, 1.2);
-  } else if (rank == 11) {
-    // A low crown of rounded points over a veil.
+  } else if (rank == Queen) {
+    // A low crown of rounded points.
     QPainterPath crown;
     crown.moveTo(Cx - 5, 11.5);
     crown.lineTo(Cx - 5, 8);
@@ -205,7 +204,7 @@ void PaintHeadwear(QPainter& p, const Palette& pal, int rank) {
 // What each figure holds at its side: a sceptre, a flower, a halberd.
 void PaintAttribute(QPainter& p, const Palette& pal, int rank) {
   const qreal x = 6;
-  if (rank == 12) {
+  if (rank == King) {
     p.setPen(QPen(Ink, 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(x, 8), QPointF(x, 38.5));
     p.setPen(QPen(Gold, 1.3, Qt::SolidLine, Qt::RoundCap));
@@ -214,7 +213,7 @@ void PaintAttribute(QPainter& p, const Palette& pal, int rank) {
     p.setPen(QPen(Ink, 0.5));
     p.drawLine(QPointF(x, 2.2), QPointF(x, 3.8));
     p.drawLine(QPointF(x - 0.9, 3), QPointF(x + 0.9, 3));
-  } else if (rank == 11) {
+  } else if (rank == Queen) {
     p.setPen(QPen(QColor(0x2E, 0x7D, 0x32), 0.9, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath stem;
@@ -256,6 +255,7 @@ QImage Half(int suit, int rank, int w, int h, int dpr) {
   PaintHeadwear(p, pal, rank);
   PaintHand(p);
   PaintPip(p, suit, QPointF(35.5, 7), 7.5);
+  p.end();
   return layer;
 }
 

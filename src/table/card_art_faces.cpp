@@ -19,16 +19,16 @@ constexpr qreal PipWidth = 11;
 // The ten ranks above the king here but is still a ten, so index by number.
 QString RankLabel(int rank) {
   switch (rank) {
-    case 10: return "J";
-    case 11: return "Q";
-    case 12: return "K";
-    case 13: return "10";
-    case 14: return "A";
+    case Jack: return "J";
+    case Queen: return "Q";
+    case King: return "K";
+    case Ten: return "10";
+    case Ace: return "A";
     default: return QString::number(rank);
   }
 }
 
-int PipCount(int rank) { return rank == 13 ? 10 : rank; }
+int PipCount(int rank) { return rank == Ten ? 10 : rank; }
 
 struct Pip {
   qreal x, y;
@@ -74,13 +74,14 @@ QImage Index(int suit, int rank, int dpr) {
   const qreal w = label.size() > 1 ? 11 : 9;
   PaintFittedText(p, label, QRectF(7.5 - w / 2, 3, w, 9), SuitColor(suit));
   PaintPip(p, suit, QPointF(7.5, 18), 8);
+  p.end();
   return layer;
 }
 
 void PaintAce(QPainter& p, int suit) {
-  const qreal width = suit == 0 ? 36 : 30;
+  const qreal width = suit == Spades ? 36 : 30;
   PaintPip(p, suit, QPointF(CardW / 2.0, Centre), width);
-  if (suit == 0) {
+  if (suit == Spades) {
     // A fine white line inside the large spade, the one ornament of the pack.
     p.save();
     p.translate(CardW / 2.0, Centre);
@@ -88,7 +89,7 @@ void PaintAce(QPainter& p, int suit) {
     p.translate(-50, -50);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::white, 100.0 / (width * 0.78) * 0.9));
-    p.drawPath(SuitPath(0));
+    p.drawPath(SuitPath(Spades));
     p.restore();
   }
 }
@@ -102,9 +103,9 @@ void PaintFace(QPainter& p, int suit, int rank, int dpr) {
   p.drawImage(QPoint(CardW - 1 - index.width() / dpr, CardH - 1 - index.height() / dpr),
               Turned(index));
 
-  if (rank >= 10 && rank <= 12) {
+  if (rank == Jack || rank == Queen || rank == King) {
     PaintCourt(p, suit, rank, QRect(15, 10, 41, 76), dpr);
-  } else if (rank == 14) {
+  } else if (rank == Ace) {
     PaintAce(p, suit);
   } else {
     for (const Pip& pip : Layout(PipCount(rank)))

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QString>
 
+#include "rules/card.h"
+
 namespace vesk::art {
 
 // Suit signs as outlines in a 100 x 100 box, centre (50, 50).
@@ -29,7 +31,7 @@ QImage Turned(const QImage& layer);
 
 // Card face (71 x 96), suit 0..3 and rank 6..14, on a fresh white picture.
 void PaintFace(QPainter& p, int suit, int rank, int dpr);
-// The court picture of rank 10 (J), 11 (Q) or 12 (K) into the panel rectangle.
+// The court picture of a jack, queen or king into the panel rectangle.
 void PaintCourt(QPainter& p, int suit, int rank, const QRect& panel, int dpr);
 
 void PaintBack(QPainter& p);           // 71 x 96
