@@ -11,7 +11,7 @@ namespace vesk {
 
 void ConfigureApplication(QApplication& app) {
   app.setApplicationName(product::Name);
-  app.setOrganizationName("Xol software");
+  app.setOrganizationName(product::Organisation);
   app.setApplicationVersion(VESK_VERSION);
   // Lets the desktop match the window to its entry, and so to its icon.
   app.setDesktopFileName(DesktopId);

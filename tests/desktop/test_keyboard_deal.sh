@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole deal played by keys alone in the real window: a digit picks from the
 # fan, digits lay the cards of the hand, Shift with a digit takes one back and
-# Return presses Continue. Played once at scale 1 and once with
+# Return or Space presses Continue. Played once at scale 1 and once with
 # QT_SCALE_FACTOR=2, where the window must be twice as large, the table laid
 # out at the same logical pixels, and the same keys must play the same deal.
 source "$(dirname "$0")/lib.sh"
@@ -97,7 +97,8 @@ play_deal() {
     fi
     key 2
     key 3
-    key Return
+    # Continue has the focus whenever it shows: Enter and Space both press it.
+    if [ $((presses % 2)) = 0 ]; then key Return; else key space; fi
     presses=$((presses + 1))
     kill -0 "$VESK_PID" 2>/dev/null || fail "vesk ended during play: $(cat "$DESKTOP_HOME/vesk.out")"
     snap
@@ -120,7 +121,7 @@ play_deal() {
   [ "$seen_hand" = 1 ] || fail "the keys never got past the draw for the lead"
   [ "$took_back" = 1 ] || fail "no card was ever laid by key 1 into table slot 1"
   [ "$ended" = 1 ] || fail "the deal did not end after $presses rounds of keys"
-  note "deal ended after $presses presses of Return"
+  note "deal ended after $presses presses of Continue"
   ENDED_AFTER[$SCALE]=$presses
 
   if [ "$with_trace" = 1 ]; then
