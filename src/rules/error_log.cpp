@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -128,7 +129,11 @@ void WriteErrorLog(Data& d) {
   std::string text = "Critical error!  Send file \"" + BaseName(d.ErrorLogPath) + "\" to " +
                      product::ContactAddress;
   if (!failure.empty()) {
-    text += "\n\nThe log could not be written to \"" + d.ErrorLogPath + "\": " + failure + ".";
+    // The full path, so the player knows which folder refused it.
+    std::error_code ec;
+    const std::filesystem::path where = std::filesystem::absolute(d.ErrorLogPath, ec);
+    text += "\n\nThe log could not be written to \"" + (ec ? d.ErrorLogPath : where.string()) +
+            "\": " + failure + ".";
   }
   if (d.Table) {
     d.Table->ShowMessage(text);

@@ -189,5 +189,32 @@ TEST_F(ErrorLogTest, UnwritableLogStillTellsThePlayerAndQuits) {
   fs::permissions(dir / "locked", fs::perms::owner_all);
 }
 
+TEST_F(ErrorLogTest, DefaultLogLiesInTheCurrentFolder) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  Data fresh;
+  fresh.Table = &table;
+  ASSERT_EQ(fresh.ErrorLogPath, "VeskErr.Log");
+  WriteErrorLog(fresh);
+  const std::string written = ReadFile(dir / "VeskErr.Log");
+
+  // Refused there, the message gives the full path of the folder's file.
+  fs::remove(dir / "VeskErr.Log");
+  fs::create_directory(dir / "VeskErr.Log");
+  FakeTable refused;
+  fresh.Table = &refused;
+  WriteErrorLog(fresh);
+  fs::current_path(before);
+
+  std::size_t lines = 0;
+  for (std::size_t at = written.find("\r\n"); at != std::string::npos; at = written.find("\r\n", at + 2)) ++lines;
+  EXPECT_EQ(lines, 15u);
+  ASSERT_EQ(refused.messages.size(), 1u);
+  EXPECT_NE(refused.messages[0].find("\"" + (dir / "VeskErr.Log").string() + "\": Is a directory"),
+            std::string::npos)
+      << refused.messages[0];
+  EXPECT_TRUE(refused.quit);
+}
+
 }  // namespace
 }  // namespace vesk
