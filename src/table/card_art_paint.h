@@ -19,10 +19,9 @@ bool IsRedSuit(int suit);
 // One suit sign of the given width, centred on c, upright or turned.
 void PaintPip(QPainter& p, int suit, QPointF c, qreal width, bool turned = false);
 
-// Text as a filled outline, fitted into the box: its capital height fills the
-// box height and it is narrowed only when it would not fit the width.
-void PaintFittedText(QPainter& p, const QString& text, const QRectF& box, const QColor& colour,
-                     bool bold = true);
+// Bold text as a filled outline, fitted into the box: its ink fills the box
+// height and is narrowed only when it would not fit the width.
+void PaintFittedText(QPainter& p, const QString& text, const QRectF& box, const QColor& colour);
 
 // A transparent layer of w x h logical pixels at the ratio dpr.
 QImage NewLayer(int w, int h, int dpr);

@@ -90,12 +90,11 @@ void PaintPip(QPainter& p, int suit, QPointF c, qreal width, bool turned) {
   p.restore();
 }
 
-void PaintFittedText(QPainter& p, const QString& text, const QRectF& box, const QColor& colour,
-                     bool bold) {
+void PaintFittedText(QPainter& p, const QString& text, const QRectF& box, const QColor& colour) {
   QFont font;
   font.setFamilies({"DejaVu Sans", "Liberation Sans", "FreeSans", "sans-serif"});
   font.setPixelSize(100);
-  font.setBold(bold);
+  font.setBold(true);
   font.setHintingPreference(QFont::PreferNoHinting);
   QPainterPath path;
   path.addText(0, 0, font, text);
