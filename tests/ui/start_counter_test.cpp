@@ -188,6 +188,19 @@ TEST_F(SettingsStoreTest, DamagedFileIsReportedAndNotRewritten) {
   EXPECT_EQ(Get(path), original);
 }
 
+TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsReported) {
+  const QString path = Path("Vesk.conf");
+  ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+  Recorder rec;
+  {
+    SettingsStartCountStore store(path.toStdString());
+    EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
+  }
+  ASSERT_EQ(rec.events.size(), 1u);
+  EXPECT_NE(rec.events[0].find(path.toStdString()), std::string::npos) << rec.events[0];
+  EXPECT_TRUE(QFileInfo(path + "/inside").isDir());
+}
+
 TEST_F(SettingsStoreTest, UnreadableFileIsReportedAndNotRewritten) {
   const QString path = Path("Vesk.conf");
   Put(path, "[General]\nStartCount=3\n");
