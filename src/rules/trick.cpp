@@ -85,7 +85,12 @@ void TakePair(Data& d, uint8_t i) {
   if (d.PackPos < 36) d.Table->DrawPackBack(LayerX(top), LayerY(top));
 
   d.PackPos = static_cast<uint16_t>(d.PackPos + 2);
-  if (d.PackPos == 36) d.Table->FillGreen(24, 9, 122, 155);
+  if (d.PackPos == 36) {
+    d.Table->FillGreen(24, 9, 122, 155);
+    // The strips stop two rows short of the backs' lower edge, so the corner
+    // of the stack left of x 24 would stay behind: clear it with the rest.
+    d.Table->FillGreen(11, 3, 24, 81);
+  }
 }
 
 }  // namespace vesk

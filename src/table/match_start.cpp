@@ -17,6 +17,8 @@ void TMainForm::mnStartClick() {
     data.DealNo = 0;
     // Whatever phase was running is abandoned: nothing answers until a step binds again.
     HideButton3();
+    // The draw's label would otherwise stay over the new table.
+    Label1.Visible = false;
     Button3OnClick = nullptr;
     PaintBoxOnMouseUp = nullptr;
     InitThisDeal();

@@ -178,7 +178,7 @@ TEST_F(TrickTest, PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard) {
       {"last face-down card and the trump card",
        34,
        {"FillGreen 21 6 119 10", "FillGreen 21 10 25 79", "DrawPackBack 25 10",
-        "FillGreen 24 9 122 155"}},
+        "FillGreen 24 9 122 155", "FillGreen 11 3 24 81"}},
       {"pack used up", 36, {}},
       {"last pair of the deal", 40, {}},
   };

@@ -142,10 +142,19 @@ TEST_F(PackPicture, LastPairsRedrawTheBottomBackThenClearThePackArea) {
   Fill(want, 21, 6, 119, 10);
   Fill(want, 21, 10, 25, 79);
   Fill(want, 24, 9, 122, 155);
+  Fill(want, 11, 3, 24, 81);
   const QImage at36 = Picture();
   Save(at36, "pack_cleared.png");
   EXPECT_EQ(Difference(at36, want), "");
   EXPECT_EQ(form.data.PackPos, 36);
+}
+
+TEST_F(PackPicture, NothingOfThePackIsLeftOnceItIsUsedUp) {
+  ASSERT_TRUE(ok);
+  while (form.data.PackPos < 36) TakeOnePair();
+  QImage want = Picture();
+  Fill(want, 0, 0, 130, 160);
+  EXPECT_EQ(Difference(Picture(), want), "");
 }
 
 }  // namespace
