@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+#include <string>
+
+#include "table/keyboard.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -145,6 +149,49 @@ TEST_F(TableAtRatio2, SavingAndRestoringUnderAnAnswerIsExact) {
   ASSERT_NE(f.Table().Image(), before);
   f.Table().CopyRect(slot, f.BG0.Picture, CardRect);
   EXPECT_EQ(f.Table().Image(), before);
+}
+
+// Logical pixels that are table green at ratio 1 but not a green block at ratio 2.
+int GreenOnlyAtRatio1(const QImage& one, const QImage& two) {
+  int wrong = 0;
+  for (int y = 0; y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x)
+      if (QColor(one.pixel(x, y)) == TableGreen && Block(two, 2, x, y) != TableGreen) ++wrong;
+  return wrong;
+}
+
+TEST(TableAtBothRatios, AWholeDealPaintsTheSameTableAtRatio1And2) {
+  // The same seed and the same keys play the same deal; after every event the
+  // table must be cleared, saved and restored at the same logical pixels.
+  TMainForm one(1), two(2);
+  ASSERT_TRUE(one.FormCreate(7));
+  ASSERT_TRUE(two.FormCreate(7));
+  one.mnStartClick();
+  two.mnStartClick();
+  auto both = [&](const std::function<void(TMainForm&)>& event, const std::string& what) {
+    event(one);
+    event(two);
+    ASSERT_EQ(one.StBar.Panels, two.StBar.Panels) << what;
+    ASSERT_EQ(GreenOnlyAtRatio1(one.Table().Image(), two.Table().Image()), 0) << what;
+  };
+  auto key = [](int k, bool shift) {
+    return [=](TMainForm& f) {
+      if (const auto p = KeyPoint(f, {k, shift})) f.PaintBoxMouseUp(p->X, p->Y);
+    };
+  };
+  bool ended = false;
+  for (int round = 1; round <= 60 && !ended; ++round) {
+    const std::string at = "round " + std::to_string(round);
+    // Laying a card and taking it back again exercises the saved table pieces.
+    both(key(1, false), at + ", key 1");
+    both(key(1, true), at + ", Shift+1");
+    both(key(1, false), at + ", key 1 again");
+    both(key(2, false), at + ", key 2");
+    both(key(3, false), at + ", key 3");
+    both([](TMainForm& f) { f.Button3Click(); }, at + ", Continue");
+    ended = one.Status(0).find("play is finished") != std::string::npos;
+  }
+  EXPECT_TRUE(ended) << "the deal did not end";
 }
 
 }  // namespace
