@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,20 @@ int main(int argc, char** argv) {
   std::fputs(cl.err.c_str(), stderr);
   if (!cl.run) return cl.exitStatus;
 
+  // A trace that cannot be written is said at once, before any window opens.
+  std::ofstream trace;
+  vesk::StartUpSeams seams;
+  if (!cl.options.trace.empty()) {
+    trace.open(cl.options.trace, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!trace) {
+      std::fprintf(stderr, "vesk: cannot write the trace to '%s': %s\n", cl.options.trace.c_str(),
+                   std::strerror(errno));
+      return 2;
+    }
+    seams.trace = &trace;
+  }
+
   QApplication app(argc, argv);
   vesk::ConfigureApplication(app);
-  return vesk::RunVesk(cl.options);
+  return vesk::RunVesk(cl.options, std::move(seams));
 }

@@ -32,6 +32,12 @@ const std::vector<OptionSpec>& OptionTable() {
   static const std::vector<OptionSpec> table = {
       {"--seed", "N", "deal from the random source seeded with N, the same deals every time",
        ParseSeed},
+      {"--trace", "FILE", "write a trace of play to FILE, one JSON line per event",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("needs a file name");
+         o.trace = v;
+         return std::string();
+       }},
       {"--help", "", "show this help and exit",
        [](Options& o, const std::string&) {
          o.help = true;

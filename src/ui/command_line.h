@@ -11,6 +11,7 @@ namespace vesk {
 
 struct Options {
   std::optional<uint64_t> seed;  // --seed N: the random source's seed
+  std::string trace{};           // --trace FILE: where the trace of play goes
   bool help = false;
   bool version = false;
 };

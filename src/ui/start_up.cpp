@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "rules/trace.h"
 #include "table/tmainform.h"
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"
@@ -47,6 +48,11 @@ bool Program::Create() {
   form_ = std::make_unique<TMainForm>(seams_.dpr > 0 ? seams_.dpr : ScreenPixelRatio());
   if (seams_.loadPicture) form_->LoadPicture = seams_.loadPicture;
   form_->MessageBox = [this](const std::string& text) { Message(text); };
+  if (seams_.trace) {
+    trace_ = std::make_unique<TraceWriter>(*seams_.trace);
+    form_->data.Trace = trace_.get();
+    form_->random.Observer = [this](uint32_t, uint32_t result) { trace_->RandomResult(result); };
+  }
   if (!form_->FormCreate(options_.seed)) return false;
 
   window_ = std::make_unique<MainWindow>(*form_);

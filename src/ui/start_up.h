@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "ui/about_dlg.h"
@@ -18,6 +19,7 @@ class QDialog;
 namespace vesk {
 
 class TMainForm;
+class TraceWriter;
 class MainWindow;
 class TFirstStartDlg;
 class HelpWindow;
@@ -31,6 +33,7 @@ struct StartUpSeams {
   std::unique_ptr<StartCountStore> store;                              // the user's settings
   MemoryQuery totalMemory;                                             // sysinfo
   int dpr = 0;                                                         // 0: the screen's
+  std::ostream* trace = nullptr;                                       // null: no trace
 };
 
 class Program {
@@ -63,6 +66,7 @@ class Program {
 
   Options options_;
   StartUpSeams seams_;
+  std::unique_ptr<TraceWriter> trace_;
   std::unique_ptr<TMainForm> form_;
   std::unique_ptr<MainWindow> window_;
   TAboutDlg* aboutDlg_ = nullptr;          // owned by the window

@@ -34,4 +34,10 @@ seed not a number|--seed ten|vesk: --seed: 'ten' is not a whole number from 0 to
 seed missing|--seed|vesk: --seed needs a value N
 stray word|play|vesk: unexpected argument 'play'
 ROWS
+
+# A trace file that cannot be opened is refused at start-up, not later in play.
+run --trace /nonexistent-folder/trace.jsonl
+[ "$rc" = 2 ] || fail "unwritable trace: ended with $rc, not 2"
+grep -q "cannot write the trace to '/nonexistent-folder/trace.jsonl'" "$err" ||
+  fail "unwritable trace: said '$(cat "$err")'"
 echo ok

@@ -13,9 +13,12 @@ TEST(CommandLine, AcceptedArguments) {
     const char* label;
     std::vector<std::string> args;
     std::optional<uint64_t> seed;
+    std::string trace = "";
   };
   const Row rows[] = {
       {"nothing", {}, std::nullopt},
+      {"trace file", {"--trace", "play.jsonl", "--seed", "3"}, 3, "play.jsonl"},
+      {"trace after =", {"--trace=/tmp/a b.jsonl"}, std::nullopt, "/tmp/a b.jsonl"},
       {"seed as next argument", {"--seed", "42"}, 42},
       {"seed after =", {"--seed=7"}, 7},
       {"seed 0", {"--seed", "0"}, 0},
@@ -27,6 +30,7 @@ TEST(CommandLine, AcceptedArguments) {
     const CommandLine cl = ParseCommandLine(r.args);
     EXPECT_TRUE(cl.run) << r.label << ": " << cl.err;
     EXPECT_EQ(cl.options.seed, r.seed) << r.label;
+    EXPECT_EQ(cl.options.trace, r.trace) << r.label;
     EXPECT_EQ(cl.out, "") << r.label;
     EXPECT_EQ(cl.err, "") << r.label;
   }
@@ -38,7 +42,7 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
   EXPECT_EQ(help.exitStatus, 0);
   EXPECT_EQ(help.out, Usage());
   EXPECT_EQ(help.err, "");
-  for (const char* option : {"--seed N", "--help", "--version"})
+  for (const char* option : {"--seed N", "--trace FILE", "--help", "--version"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
 
   const CommandLine version = ParseCommandLine({"--version"});
@@ -77,6 +81,8 @@ TEST(CommandLine, MistakesGiveOneLineAndTheUsageWithStatusTwo) {
        {"--seed", "12x"},
        "vesk: --seed: '12x' is not a whole number from 0 to 18446744073709551615"},
       {"flag given a value", {"--help=yes"}, "vesk: --help takes no value"},
+      {"trace without file", {"--trace"}, "vesk: --trace needs a value FILE"},
+      {"trace empty after =", {"--trace="}, "vesk: --trace: needs a file name"},
       {"control bytes are not echoed", {"--x\x1b[2J"}, "vesk: unknown option '--x?[2J'"},
   };
   for (const Row& r : rows) {
