@@ -72,6 +72,12 @@ play_deal() {
     || fail "window ${WIDTH}x$HEIGHT at x $left is not centred on a screen $screen_w wide"
   [ $((2 * top + HEIGHT - screen_h)) -le $slack ] && [ $((screen_h - 2 * top - HEIGHT)) -le $slack ] \
     || fail "window ${WIDTH}x$HEIGHT at y $top is not centred on a screen $screen_h high"
+  # Fixed size: the window tells the X server its least and greatest size alike.
+  local hints
+  hints=$(xprop -id "$WID" WM_NORMAL_HINTS)
+  grep -q "minimum size: $WIDTH by $HEIGHT" <<<"$hints" && grep -q "maximum size: $WIDTH by $HEIGHT" <<<"$hints" \
+    || fail "the window can be resized: $hints"
+  xprop -id "$WID" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' || fail "the window has no icon"
   focus_window "$WID"
   sleep 0.5
 
