@@ -12,9 +12,7 @@
 #include <chrono>
 #include <vector>
 
-#include "rules/random.h"
-#include "table/invariants.h"
-#include "table/tmainform.h"
+#include "bench_driver.h"
 
 namespace {
 
@@ -22,56 +20,9 @@ using vesk::Phase;
 using vesk::TMainForm;
 using Clock = std::chrono::steady_clock;
 
-// Plays legally, one event at a time, so each handler can be timed on its own.
-class Driver {
- public:
-  explicit Driver(uint64_t seed) : rnd_(seed * 7 + 3) {
-    form.FormCreate(seed);
-    form.mnStartClick();
-  }
+using Driver = vesk::bench::Driver;
 
-  Phase phase() const { return vesk::CurrentPhase(form); }
-
-  // Whether the human's choice is complete on the table.
-  bool ChoiceLaid() const {
-    const vesk::Data& d = form.data;
-    return d.HisChosen == (d.MyMove ? d.LeadCount : 1);
-  }
-
-  // The release that lays the first card of the human's hand.
-  vesk::Point NextCard() const {
-    for (std::size_t k = 1; k <= 3; ++k)
-      if (vesk::IsRealCard(form.data.HisHand[k])) {
-        const vesk::Point p = form.data.CardPos[k];
-        return {p.X + 35, p.Y + 48};
-      }
-    return {0, 0};
-  }
-
-  // One event towards the next move.
-  void Advance() {
-    switch (phase()) {
-      case Phase::DrawPick: form.PaintBoxMouseUp(25 + static_cast<int32_t>(rnd_(433)), 40); break;
-      case Phase::Choosing:
-        if (ChoiceLaid()) {
-          form.Button3Click();
-        } else {
-          const vesk::Point p = NextCard();
-          form.PaintBoxMouseUp(p.X, p.Y);
-        }
-        break;
-      case Phase::MatchOver: form.mnStartClick(); break;
-      default: form.Button3Click(); break;
-    }
-  }
-
-  TMainForm form;
-
- private:
-  vesk::Random rnd_;
-};
-
-// Times fn() alone each iteration, after setup() has brought the table to it.
+// Times act() alone each iteration, once ready() says the table has come to it.
 template <typename Ready, typename Act>
 void TimeCalls(benchmark::State& state, Driver& drv, Ready ready, Act act) {
   std::vector<double> us;

@@ -1,10 +1,12 @@
 // Deals per second of self-play on one core, every picture painted: the
-// self-play player acting through the table's handlers, as vesk-selfplay
-// does, with and without the invariant checks after every event.
+// self-play player acting through the table's handlers as vesk-selfplay does
+// (with and without the invariant checks after every event), and a plain
+// player that makes legal choices only, for what a deal itself costs.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
+#include "bench_driver.h"
 #include "selfplay_player.h"
 #include "table/invariants.h"
 #include "table/tmainform.h"
@@ -41,8 +43,25 @@ void BM_SelfPlay(benchmark::State& state) {
   if (broken || !player.Problems.empty()) state.SkipWithError("an invariant or a click check failed");
 }
 
+void BM_PlainDeals(benchmark::State& state) {
+  vesk::bench::Driver drv(1);
+  long deals = 0, events = 0;
+  for (auto _ : state) {
+    for (;;) {
+      const Phase before = drv.phase();
+      drv.Advance();
+      ++events;
+      if (drv.phase() == Phase::DealScored && before != Phase::DealScored) break;
+    }
+    ++deals;
+  }
+  state.counters["deals_per_s"] = benchmark::Counter(static_cast<double>(deals), benchmark::Counter::kIsRate);
+  state.counters["events_per_deal"] = static_cast<double>(events) / static_cast<double>(deals);
+}
+
 BENCHMARK_TEMPLATE(BM_SelfPlay, false)->Name("BM_SelfPlayDeals")->MinTime(3.0);
 BENCHMARK_TEMPLATE(BM_SelfPlay, true)->Name("BM_SelfPlayDealsChecked")->MinTime(3.0);
+BENCHMARK(BM_PlainDeals)->MinTime(3.0);
 
 }  // namespace
 
