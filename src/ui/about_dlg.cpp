@@ -69,6 +69,9 @@ TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), mem
   Label5 = MakeLabel(this, product::MakersNotice, 120, 112, 169, 40, 12, true);
   Label5->setWordWrap(true);
   Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Two lines of this face need a few rows more than the designed box; the
+  // bevel below leaves room for them.
+  Label5->setFixedHeight(std::clamp(Label5->heightForWidth(Label5->width()), 40, 161 - 112));
 
   // A bevel showing its bottom line only.
   Bevel1 = new QFrame(this);

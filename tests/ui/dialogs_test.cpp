@@ -73,7 +73,6 @@ TEST(AboutDlg, TextsAndLayout) {
       {"ProgramIcon", dlg.ProgramIcon, {8, 20, 94, 91}, false},
       {"Label1", dlg.Label1, {110, 16, 123, 17}, true},
       {"Label4", dlg.Label4, {112, 80, 193, 17}, true},
-      {"Label5", dlg.Label5, {120, 112, 169, 40}, false},
       {"OKBtn", dlg.OKBtn, {255, 220, 75, 25}, false},
   };
   for (const Row& r : rows) {
@@ -88,6 +87,11 @@ TEST(AboutDlg, TextsAndLayout) {
         << r.label;
     EXPECT_LE(l->geometry().right(), dlg.width()) << r.label;
   }
+  // The makers' notice keeps its box but grows down, above the bevel, to show both lines.
+  EXPECT_EQ(dlg.Label5->pos(), QPoint(120, 112));
+  EXPECT_EQ(dlg.Label5->width(), 169);
+  EXPECT_GE(dlg.Label5->height(), std::max(40, dlg.Label5->heightForWidth(169)));
+  EXPECT_LE(dlg.Label5->geometry().bottom(), 161);
   EXPECT_EQ(dlg.Label2->pos(), QPoint(112, 40));
   // Word-wrapped: where the figure needs a second line, the label grows down.
   EXPECT_EQ(dlg.Label3->pos(), QPoint(72, 176));
