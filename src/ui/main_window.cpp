@@ -71,6 +71,9 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   pal.setColor(QPalette::Window, TableGreen);
   setPalette(pal);
 
+  // The menu bar is the desktop's, not part of the green table.
+  menuBar()->setPalette(SystemPalette());
+  menuBar()->setAutoFillBackground(true);
   QMenu* game = menuBar()->addMenu(tr("&Game"));
   newDeal_ = game->addAction(tr("&New deal"));
   game->addSeparator();
@@ -85,7 +88,11 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   table_ = new TableView(form, client);
   table_->move(0, 0);
 
+  // The window's own face, 11 pixels high. Where the original is missing a
+  // condensed face keeps the status texts within their 200-pixel panels.
   QFont small = font();
+  small.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                     QStringLiteral("DejaVu Sans")});
   small.setPixelSize(11);
   client->setFont(small);
 
@@ -119,6 +126,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   bar->setFixedHeight(form.StBar.Height);
   bar->setPalette(SystemPalette());
   bar->setAutoFillBackground(true);
+  bar->setFont(small);
   panel0_ = new QLabel(bar);
   panel1_ = new QLabel(bar);
   for (QLabel* p : {panel0_, panel1_}) {
