@@ -42,36 +42,27 @@ desktop_cleanup() {
   done
 }
 
-# A display number no other X server holds: probed from this process's id.
-free_display() {
-  local n=$((100 + $$ % 800)) tries=0
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do
-    n=$((n + 1))
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || fail "no free display number"
-  done
-  echo "$n"
-}
-
 # Starts a private Xvfb and an empty settings folder; sets DISPLAY and
 # XDG_CONFIG_HOME for everything started after it.
 desktop_start() {
   command -v Xvfb >/dev/null || fail "Xvfb is not installed"
   command -v xdotool >/dev/null || fail "xdotool is not installed"
   trap desktop_cleanup EXIT
-  local n
-  n=$(free_display)
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  DESKTOP_PIDS+=($!)
-  export DISPLAY=":$n"
-  local i
-  for i in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  xdpyinfo >/dev/null 2>&1 || fail "Xvfb on :$n did not start"
   DESKTOP_HOME=$(mktemp -d)
   DESKTOP_DIRS+=("$DESKTOP_HOME")
+  # The server picks a free display itself and writes its number when ready,
+  # so tests running side by side never race for one.
+  local n i ready="$DESKTOP_HOME/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+  DESKTOP_PIDS+=($!)
+  for i in $(seq 1 100); do
+    [ -s "$ready" ] && break
+    sleep 0.1
+  done
+  n=$(head -n 1 "$ready" 2>/dev/null)
+  [ -n "$n" ] || fail "Xvfb did not start"
+  export DISPLAY=":$n"
+  xdpyinfo >/dev/null 2>&1 || fail "Xvfb on :$n does not answer"
   export XDG_CONFIG_HOME="$DESKTOP_HOME/config"
   export XDG_RUNTIME_DIR="$DESKTOP_HOME/runtime"
   export XDG_DATA_HOME="$DESKTOP_HOME/data"

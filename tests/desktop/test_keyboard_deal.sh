@@ -77,7 +77,13 @@ play_deal() {
   hints=$(xprop -id "$WID" WM_NORMAL_HINTS)
   grep -q "minimum size: $WIDTH by $HEIGHT" <<<"$hints" && grep -q "maximum size: $WIDTH by $HEIGHT" <<<"$hints" \
     || fail "the window can be resized: $hints"
-  xprop -id "$WID" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' || fail "the window has no icon"
+  # The icon may reach the server a moment after the window is mapped.
+  local tries=0
+  until xprop -id "$WID" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = '; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 30 ] || fail "the window has no icon"
+    sleep 0.1
+  done
   focus_window "$WID"
   sleep 0.5
 
