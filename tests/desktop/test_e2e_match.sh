@@ -105,6 +105,9 @@ settle() { sleep 0.25; }
 choose() {
   local n
   n=$(lines)
+  # A slow start of the move may still write its line: then there is nothing to choose.
+  sleep 0.1
+  [ "$(lines)" = "$n" ] || return 0
   release 245 338
   release 335 338
   release 425 338
