@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstring>
+
 namespace vesk {
 
 Canvas::Canvas(int width, int height, int dpr)
@@ -16,11 +19,15 @@ void Canvas::Fill(int32_t l, int32_t t, int32_t r, int32_t b, const QColor& c) {
   const QRect area = QRect(QPoint(l * dpr_, t * dpr_), QPoint(r * dpr_ - 1, b * dpr_ - 1))
                          .intersected(QRect(0, 0, image_.width(), image_.height()));
   if (area.isEmpty()) return;
-  const QRgb rgb = c.rgb();
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    std::fill(line + area.left(), line + area.right() + 1, rgb);
-  }
+  // One detach, one row filled, the rest copied from it: fills are most of
+  // the table's painting.
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  QRgb* first = reinterpret_cast<QRgb*>(bits + area.top() * stride) + area.left();
+  std::fill_n(first, area.width(), c.rgb());
+  const std::size_t bytes = static_cast<std::size_t>(area.width()) * sizeof(QRgb);
+  for (int y = area.top() + 1; y <= area.bottom(); ++y)
+    std::memcpy(reinterpret_cast<QRgb*>(bits + y * stride) + area.left(), first, bytes);
 }
 
 void Canvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
@@ -51,6 +58,21 @@ QColor Canvas::Pixel(int32_t x, int32_t y) const {
 
 void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
   if (image_.isNull() || picture.isNull()) return;
+  const QRect target = QRect(x * dpr_, y * dpr_, picture.width(), picture.height())
+                           .intersected(QRect(0, 0, image_.width(), image_.height()));
+  if (target.isEmpty()) return;
+  if (picture.format() == image_.format()) {
+    // Same pixel format: an opaque draw is a plain copy of rows.
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int dx = target.left() - x * dpr_, dy = target.top() - y * dpr_;
+    const uchar* src = picture.constBits();
+    const qsizetype srcStride = picture.bytesPerLine();
+    for (int row = 0; row < target.height(); ++row)
+      std::copy_n(reinterpret_cast<const QRgb*>(src + (dy + row) * srcStride) + dx, target.width(),
+                  reinterpret_cast<QRgb*>(bits + (target.top() + row) * stride) + target.left());
+    return;
+  }
   QPainter p(&image_);
   p.setCompositionMode(QPainter::CompositionMode_Source);
   p.resetTransform();
