@@ -12,7 +12,8 @@ namespace {
 const char* const Refusal = "Choose another card or cancel the lead";
 const char* const Prompt = "Choose the card to play with";
 
-// The value of a drawn card: the lower one leads.
+// The value of a drawn card, the lower one leading: written out again here so
+// the player checks the game against its own reading of the rule.
 int DrawValue(uint8_t rank) {
   switch (rank) {
     case Ace: return 1;
