@@ -38,6 +38,12 @@ inline std::string Name(Card c) {
   return std::string(ranks[c.Rank - 6]) + suits[c.Suit];
 }
 
+// The pack in building order: position k holds a card that names k, so a
+// test can say which position a drawn card came from.
+inline Card Ordered(std::size_t k) {
+  return Card{static_cast<uint8_t>((k - 1) / 9), static_cast<uint8_t>(6 + (k - 1) % 9)};
+}
+
 inline Hand H(const std::string& a, const std::string& b, const std::string& c) {
   Hand h;
   h[1] = C(a), h[2] = C(b), h[3] = C(c);

@@ -17,10 +17,7 @@ using test::C;
 using test::FakeTable;
 using test::H;
 using test::Name;
-
-Card Ordered(std::size_t k) {
-  return Card{static_cast<uint8_t>((k - 1) / 9), static_cast<uint8_t>(6 + (k - 1) % 9)};
-}
+using test::Ordered;
 
 int Points(const Hand& h) { return CardPoints(h[1]) + CardPoints(h[2]) + CardPoints(h[3]); }
 

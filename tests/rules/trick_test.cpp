@@ -18,12 +18,7 @@ using test::C;
 using test::FakeTable;
 using test::H;
 using test::Name;
-
-// The pack in building order: position k holds a card that names k, so a
-// test can say which position a drawn card came from.
-Card Ordered(std::size_t k) {
-  return Card{static_cast<uint8_t>((k - 1) / 9), static_cast<uint8_t>(6 + (k - 1) % 9)};
-}
+using test::Ordered;
 
 class TrickTest : public ::testing::Test {
  protected:
