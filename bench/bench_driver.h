@@ -1,6 +1,9 @@
 #pragma once
 // A plain player for the benchmarks: legal choices only, one event at a time,
 // so a handler can be timed on its own and a deal costs what the game costs.
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
 #include "rules/random.h"
 #include "table/invariants.h"
 #include "table/tmainform.h"
@@ -54,5 +57,17 @@ class Driver {
  private:
   Random rnd_;
 };
+
+// The main of a table benchmark: offscreen, since the card art needs fonts
+// but no display.
+inline int RunBenchmarks(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace vesk::bench
