@@ -37,7 +37,6 @@ TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
     Memo1->setFont(f);
   }
   Memo1->setPlainText(QString::fromUtf8(product::IntroductionText));
-  FitMemoText();
 
   StaticText1 = new QLabel(this);
   StaticText1->setGeometry(200, 296, 108, 20);
@@ -76,6 +75,12 @@ void TFirstStartDlg::FitMemoText() {
 }
 
 void TFirstStartDlg::showEvent(QShowEvent* e) {
+  // Fitted here rather than when made: the dialog is made on every start but
+  // shown on few, and each size tried lays the whole text out again.
+  if (!fitted_) {
+    fitted_ = true;
+    FitMemoText();
+  }
   QDialog::showEvent(e);
   CentreOnScreen(*this);
   OKBtn->setFocus(Qt::OtherFocusReason);

@@ -23,6 +23,7 @@ class TFirstStartDlg : public QDialog {
 
  private:
   void FitMemoText();
+  bool fitted_ = false;
 };
 
 }  // namespace vesk
