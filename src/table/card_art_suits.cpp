@@ -1,6 +1,7 @@
 // The four suit signs, drawn as curves so they stay smooth at any size, and
 // the text helper shared by indices and court letters.
 #include <QFont>
+#include <QHash>
 #include <algorithm>
 
 #include "table/card_art_paint.h"
@@ -66,11 +67,30 @@ QPainterPath Diamond() {
   return d;
 }
 
+// The outline of a text at pixel size 100, kept: nine labels serve the 36
+// faces, and laying out a text costs more than filling its outline. The faces
+// are painted on the GUI thread only.
+QPainterPath TextOutline(const QString& text) {
+  static QHash<QString, QPainterPath> outlines;
+  auto it = outlines.find(text);
+  if (it != outlines.end()) return *it;
+  QFont font;
+  font.setFamilies({"DejaVu Sans", "Liberation Sans", "FreeSans", "sans-serif"});
+  font.setPixelSize(100);
+  font.setBold(true);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  outlines.insert(text, path);
+  return path;
+}
+
 }  // namespace
 
 QPainterPath SuitPath(int suit) {
-  // Made once: every picture reuses the same four outlines.
-  static const QPainterPath paths[4] = {Spade(), Heart(), Club(), Diamond()};
+  // Made once per thread: every picture reuses the same four outlines, and
+  // drawing a path fills a cache its copies share, so threads keep their own.
+  static thread_local const QPainterPath paths[4] = {Spade(), Heart(), Club(), Diamond()};
   return paths[suit & 3];
 }
 
@@ -91,13 +111,7 @@ void PaintPip(QPainter& p, int suit, QPointF c, qreal width, bool turned) {
 }
 
 void PaintFittedText(QPainter& p, const QString& text, const QRectF& box, const QColor& colour) {
-  QFont font;
-  font.setFamilies({"DejaVu Sans", "Liberation Sans", "FreeSans", "sans-serif"});
-  font.setPixelSize(100);
-  font.setBold(true);
-  font.setHintingPreference(QFont::PreferNoHinting);
-  QPainterPath path;
-  path.addText(0, 0, font, text);
+  const QPainterPath path = TextOutline(text);
   const QRectF ink = path.boundingRect();
   if (ink.isEmpty()) return;
   // Fit the ink itself, so "J" and "Q", which reach below the line, stay in the box.
