@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 #include "rules/product.h"
-#include "table/card_art.h"
+#include "ui/application.h"
 #include "ui/dialog_layout.h"
 
 namespace vesk {
@@ -56,7 +56,7 @@ TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), mem
   ProgramIcon->setAttribute(Qt::WA_TranslucentBackground);
   {
     const int dpr = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
-    QPixmap picture = QPixmap::fromImage(PaintProgramPicture(91, dpr));
+    QPixmap picture = QPixmap::fromImage(ProgramPicture(AboutPictureSize, dpr));
     picture.setDevicePixelRatio(dpr);
     ProgramIcon->setPixmap(picture);
   }
