@@ -20,13 +20,18 @@ sleep 0.5
 shot first_start_table
 [ "$(settings_value "$STORE" StartCount)" = "0" ] || fail "counter changed after the introduction"
 
+# "&Exit" from the Game menu by its accelerators; the program must end with 0.
+exit_from_menu() {
+  focus_window "$1"
+  press_key alt+g
+  sleep 0.3
+  press_key e
+  vesk_wait_exit
+  [ "$VESK_STATUS" = "0" ] || fail "Exit ended with status $VESK_STATUS"
+}
+
 note "Exit from the Game menu"
-focus_window "$table"
-press_key alt+g
-sleep 0.3
-press_key e
-vesk_wait_exit
-[ "$VESK_STATUS" = "0" ] || fail "Exit ended with status $VESK_STATUS"
+exit_from_menu "$table"
 
 note "second start"
 vesk_start --seed 2
@@ -35,10 +40,5 @@ sleep 1.5
 has_window "^Introduction$" && fail "the introduction was shown on the second start"
 [ "$(settings_value "$STORE" StartCount)" = "1" ] || fail "counter is not 1 on the second start"
 shot second_start_table
-focus_window "$table"
-press_key alt+g
-sleep 0.3
-press_key e
-vesk_wait_exit
-[ "$VESK_STATUS" = "0" ] || fail "Exit ended with status $VESK_STATUS"
+exit_from_menu "$table"
 note "ok"
