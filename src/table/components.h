@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "table/canvas.h"
+#include "table/recorded_canvas.h"
 
 namespace vesk {
 
@@ -15,7 +15,7 @@ struct TControl {
 };
 
 struct TImage : TControl {
-  Canvas Picture;  // made at first use with the control's size
+  RecordedCanvas Picture;  // made with the control's size
 };
 
 struct TLabel : TControl {

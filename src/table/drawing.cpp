@@ -12,7 +12,7 @@ std::size_t PictureIndex(Card card) {
 }
 
 // A black frame with its corners cut against the green table.
-void Frame(Canvas& c, int32_t x, int32_t y, int32_t w, int32_t h) {
+void Frame(RecordedCanvas& c, int32_t x, int32_t y, int32_t w, int32_t h) {
   c.RoundRect(x, y, x + w, y + h);
   c.SetPixel(x, y, TableGreen);
   c.SetPixel(x, y + h - 1, TableGreen);
@@ -22,9 +22,9 @@ void Frame(Canvas& c, int32_t x, int32_t y, int32_t w, int32_t h) {
 }  // namespace
 
 void TMainForm::DrawCard(int32_t x, int32_t y, Card card) {
-  Canvas& c = Table();
+  RecordedCanvas& c = Table();
   const std::size_t index = PictureIndex(card);
-  if (index < CardIL.size()) c.Draw(x, y, CardIL[index]);
+  if (index < CardIL.size()) c.Draw(x, y, CardIL[index], static_cast<uint16_t>(index));
   c.BrushColor = TableGreen;
   c.BrushSolid = false;
   c.PenColor = Qt::black;
@@ -41,10 +41,10 @@ void TMainForm::MoveCard(uint8_t player, uint8_t handSlot, uint8_t tableSlot, Ca
 void TMainForm::DrawPack() {
   DrawCard(37, 45, data.Pack[36]);
   // The frames use the settings DrawCard left: hollow brush, black pen.
-  Canvas& c = Table();
+  RecordedCanvas& c = Table();
   for (int n = 0; n <= 28; ++n) {
     const int32_t x = 25 - n / 2, y = 10 - n / 4;
-    c.Draw(x, y, PackBack);
+    c.Draw(x, y, PackBack, PackBackId);
     Frame(c, x, y, 96, 71);
   }
 }
@@ -57,13 +57,13 @@ void TMainForm::DrawMy() {
 }
 
 void TMainForm::FillGreen(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  Canvas& c = Table();
+  RecordedCanvas& c = Table();
   c.BrushColor = TableGreen;
   c.BrushSolid = true;
   c.PenColor = TableGreen;
   c.Rectangle(left, top, right, bottom);
 }
 
-void TMainForm::DrawPackBack(int32_t x, int32_t y) { Table().Draw(x, y, PackBack); }
+void TMainForm::DrawPackBack(int32_t x, int32_t y) { Table().Draw(x, y, PackBack, PackBackId); }
 
 }  // namespace vesk

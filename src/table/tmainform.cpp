@@ -2,6 +2,9 @@
 
 #include "table/card_art.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace vesk {
 
 namespace {
@@ -15,14 +18,15 @@ TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
 
   PaintBox = {};
   PaintBox.Left = 0, PaintBox.Top = 0, PaintBox.Width = 522, PaintBox.Height = 390;
-  PaintBox.Picture = Canvas(PaintBox.Width, PaintBox.Height, dpr_);
+  PaintBox.Picture = RecordedCanvas(paints_, 0, PaintBox.Width, PaintBox.Height, dpr_);
   PaintBox.Picture.BrushColor = TableGreen;
   PaintBox.Picture.PenColor = TableGreen;
   PaintBox.Picture.Rectangle(0, 0, PaintBox.Width, PaintBox.Height);
 
+  uint8_t index = 1;
   for (TImage* bg : {&BG0, &BG1}) {
     bg->Top = 320, bg->Width = 71, bg->Height = 96, bg->Visible = false;
-    bg->Picture = Canvas(71, 96, dpr_);
+    bg->Picture = RecordedCanvas(paints_, index++, 71, 96, dpr_);
   }
   BG0.Left = 216;
   BG1.Left = 312;
@@ -56,22 +60,11 @@ bool TMainForm::FormCreate(std::optional<uint64_t> seed) {
   Label1.Top = data.CardPos[10].Y - 20;
 
   try {
-    auto load = [&](const std::string& name, int w, int h) {
-      QImage picture = LoadPicture ? LoadPicture(name, dpr_) : QImage();
-      if (picture.isNull() || picture.width() != w * dpr_ || picture.height() != h * dpr_)
-        throw std::runtime_error("picture " + name);
-      return picture;
-    };
-    CardIL.clear();
-    CardIL.reserve(38);
-    for (int suit = 0; suit <= 3; ++suit)
-      for (int rank = 6; rank <= 14; ++rank)
-        CardIL.push_back(load("CARD" + std::to_string(suit * 10 + rank - 6), 71, 96));
-    CardIL.push_back(load("SKIN0", 71, 96));
-    CardIL.push_back(load("EMPTY0", 71, 96));
-    PackBack = load("SKINT0", 96, 71);
+    Pictures made = MakePictures(dpr_);
+    CardIL = std::move(made.cards);
+    PackBack = std::move(made.packBack);
     data.BackCard.Rank = 1;
-    WindowMark = load("BRKWIN", 70, 50);
+    WindowMark = std::move(made.windowMark);
   } catch (const std::exception&) {
     CardIL.clear();
     ShowMessage(OutOfResources);
@@ -80,8 +73,63 @@ bool TMainForm::FormCreate(std::optional<uint64_t> seed) {
   return true;
 }
 
+TMainForm::Pictures TMainForm::MakePictures(int dpr) const {
+  auto load = [&](const std::string& name, int w, int h) {
+    QImage picture = LoadPicture ? LoadPicture(name, dpr) : QImage();
+    if (picture.isNull() || picture.width() != w * dpr || picture.height() != h * dpr)
+      throw std::runtime_error("picture " + name);
+    return picture;
+  };
+  Pictures made;
+  made.dpr = dpr;
+  made.cards.reserve(38);
+  for (int suit = 0; suit <= 3; ++suit)
+    for (int rank = 6; rank <= 14; ++rank)
+      made.cards.push_back(load("CARD" + std::to_string(suit * 10 + rank - 6), 71, 96));
+  made.cards.push_back(load("SKIN0", 71, 96));
+  made.cards.push_back(load("EMPTY0", 71, 96));
+  made.packBack = load("SKINT0", 96, 71);
+  made.windowMark = load("BRKWIN", 70, 50);
+  return made;
+}
+
+bool TMainForm::SetPixelRatio(int dpr) {
+  dpr = std::max(1, dpr);
+  if (dpr == dpr_) return true;
+  Pictures made;
+  if (spare_ && spare_->dpr == dpr) {
+    made = std::move(*spare_);
+  } else {
+    try {
+      made = MakePictures(dpr);
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  const auto picture = [&made](uint16_t id) {
+    if (id == PackBackId) return made.packBack;
+    if (id == WindowMarkId) return made.windowMark;
+    return id < made.cards.size() ? made.cards[id] : QImage();
+  };
+  RecordedCanvas* const canvases[] = {&PaintBox.Picture, &BG0.Picture, &BG1.Picture};
+  paints_.Replay(dpr, canvases, picture);
+  // Forms not yet made or closed keep no pictures.
+  spare_.reset();
+  if (!CardIL.empty()) {
+    // Zooming back and forth between two steps paints no picture twice.
+    spare_ = Pictures{std::move(CardIL), std::move(PackBack), std::move(WindowMark), dpr_};
+    CardIL = std::move(made.cards);
+    PackBack = std::move(made.packBack);
+    WindowMark = std::move(made.windowMark);
+  }
+  dpr_ = dpr;
+  Changed();
+  return true;
+}
+
 void TMainForm::FormClose() {
   CardIL.clear();
+  spare_.reset();
   PackBack = QImage();
   WindowMark = QImage();
 }

@@ -35,6 +35,8 @@ class TMainForm : public TablePort {
   std::vector<QImage> CardIL;  // 38 pictures, see the index rule in DrawCard
   QImage PackBack;             // the sideways back, 96 x 71
   QImage WindowMark;           // a penalty window, 70 x 50
+  // The ids the table's pictures are drawn by: CardIL's indices, then these.
+  static constexpr uint16_t PackBackId = 38, WindowMarkId = 39;
 
   Data data;
   Random random;
@@ -76,7 +78,15 @@ class TMainForm : public TablePort {
   void DrawMy() override;
   void FillGreen(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
   void DrawPackBack(int32_t x, int32_t y) override;
-  Canvas& Table() { return PaintBox.Picture; }
+  RecordedCanvas& Table() { return PaintBox.Picture; }
+
+  // --- the pixel ratio ------------------------------------------------------------
+  int Dpr() const { return dpr_; }
+  // Makes the pictures again at dpr and paints PaintBox, BG0 and BG1 at it
+  // exactly as if every drawing so far had been done there: the game goes on
+  // as before. False, with nothing changed, when a picture cannot be made.
+  bool SetPixelRatio(int dpr);
+  const PaintLog& Paints() const { return paints_; }
 
   // --- status texts and messages (TablePort) --------------------------------
   void SetStatus(int panel, const std::string& text) override;
@@ -115,9 +125,18 @@ class TMainForm : public TablePort {
 
  private:
   void Changed();
+  struct Pictures {
+    std::vector<QImage> cards;
+    QImage packBack, windowMark;
+    int dpr = 1;
+  };
+  // Every picture at dpr; throws when one cannot be made.
+  Pictures MakePictures(int dpr) const;
   template <typename F>
   void Guarded(F&& handler);
   int dpr_ = 1;
+  PaintLog paints_;  // of PaintBox, BG0 and BG1, in that order
+  std::optional<Pictures> spare_;  // the pictures at the ratio before
   Point drawClick_{};  // the release that picked from the fan, for the trace
 };
 

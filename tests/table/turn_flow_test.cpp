@@ -203,7 +203,7 @@ TEST_F(TurnFlow, NewDealInTheMiddleOfAChoiceStartsCleanly) {
 
 TEST_F(TurnFlow, NewDealMakesTheWholePictureGreenWhateverTheBrush) {
   // White everywhere, and the brush left hollow by a card frame.
-  Canvas& c = f.Table();
+  RecordedCanvas& c = f.Table();
   c.BrushColor = Qt::white;
   c.BrushSolid = true;
   c.PenColor = Qt::white;

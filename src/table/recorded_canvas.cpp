@@ -1,0 +1,120 @@
+#include "table/recorded_canvas.h"
+
+#include <algorithm>
+
+namespace vesk {
+
+RecordedCanvas::RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr)
+    : canvas_(width, height, dpr), log_(&log), index_(index) {
+  if (log.sizes_.size() <= index) log.sizes_.resize(index + 1u);
+  log.sizes_[index] = QSize(width, height);
+  log.Add({PaintLog::Kind::Reset, index, 0, true, 0, 0, 0, Rect{0, 0, width, height}, {}});
+}
+
+void RecordedCanvas::Settle() {
+  canvas_.BrushColor = BrushColor;
+  canvas_.BrushSolid = BrushSolid;
+  canvas_.PenColor = PenColor;
+}
+
+void RecordedCanvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
+  if (log_)
+    log_->Add({PaintLog::Kind::Rectangle, index_, 0, BrushSolid, BrushColor.rgb(),
+                      PenColor.rgb(), 0, Rect{l, t, r, b}, {}});
+  Settle();
+  canvas_.Rectangle(l, t, r, b);
+}
+
+void RecordedCanvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
+  if (log_)
+    log_->Add({PaintLog::Kind::RoundRect, index_, 0, BrushSolid, BrushColor.rgb(),
+                      PenColor.rgb(), 0, Rect{l, t, r, b}, {}});
+  Settle();
+  canvas_.RoundRect(l, t, r, b);
+}
+
+void RecordedCanvas::SetPixel(int32_t x, int32_t y, const QColor& c) {
+  if (log_)
+    log_->Add({PaintLog::Kind::Pixel, index_, 0, true, 0, c.rgb(), 0, Rect{x, y, x + 1, y + 1}, {}});
+  canvas_.SetPixel(x, y, c);
+}
+
+void RecordedCanvas::Draw(int32_t x, int32_t y, const QImage& picture, uint16_t pictureId) {
+  if (log_) {
+    const int d = canvas_.Dpr();
+    const Rect area{x, y, x + picture.width() / d, y + picture.height() / d};
+    log_->Add({PaintLog::Kind::Draw, index_, 0, true, 0, 0, pictureId, area, {}});
+  }
+  canvas_.Draw(x, y, picture);
+}
+
+void RecordedCanvas::CopyRect(const Rect& d, const RecordedCanvas& src, const Rect& s) {
+  if (log_) log_->Add({PaintLog::Kind::Copy, index_, src.index_, true, 0, 0, 0, d, s});
+  canvas_.CopyRect(d, src.canvas_, s);
+}
+
+void PaintLog::Add(const Op& op) {
+  ops_.push_back(op);
+  // Forgetting looks at the whole log, so it waits until the log has doubled.
+  if (ops_.size() >= std::max<std::size_t>(1024, 2 * keptAfterForgetting_)) {
+    Forget();
+    keptAfterForgetting_ = ops_.size();
+  }
+}
+
+bool PaintLog::Covers(const Op& op) const {
+  const QSize size = sizes_[op.target];
+  const bool whole = op.area.Left <= 0 && op.area.Top <= 0 && op.area.Right >= size.width() &&
+                     op.area.Bottom >= size.height();
+  switch (op.kind) {
+    case Kind::Reset: return true;
+    case Kind::Rectangle: return whole && op.solid;  // a hollow one leaves the inside
+    case Kind::Draw:
+    case Kind::Copy: return whole;  // both are opaque
+    case Kind::RoundRect:            // its corners stay
+    case Kind::Pixel: return false;
+  }
+  return false;
+}
+
+void PaintLog::Forget() {
+  // Backwards from now: a canvas's drawing is needed until an operation that
+  // covers it wholly, unless a copy still to come reads it.
+  std::vector<char> needed(sizes_.size(), 1);
+  std::vector<char> keep(ops_.size(), 0);
+  for (std::size_t i = ops_.size(); i-- > 0;) {
+    const Op& op = ops_[i];
+    if (!needed[op.target]) continue;
+    keep[i] = 1;
+    if (Covers(op)) needed[op.target] = 0;
+    if (op.kind == Kind::Copy) needed[op.source] = 1;
+  }
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < ops_.size(); ++i)
+    if (keep[i]) ops_[out++] = ops_[i];
+  ops_.resize(out);
+}
+
+void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const PictureSource& source) {
+  for (RecordedCanvas* c : canvases) c->canvas_ = Canvas(c->Width(), c->Height(), dpr);
+  for (const Op& op : ops_) {
+    if (op.target >= canvases.size()) continue;
+    Canvas& c = canvases[op.target]->canvas_;
+    c.BrushColor = QColor(op.brush);
+    c.BrushSolid = op.solid;
+    c.PenColor = QColor(op.pen);
+    const Rect& a = op.area;
+    switch (op.kind) {
+      case Kind::Reset: c = Canvas(a.Right, a.Bottom, dpr); break;
+      case Kind::Rectangle: c.Rectangle(a.Left, a.Top, a.Right, a.Bottom); break;
+      case Kind::RoundRect: c.RoundRect(a.Left, a.Top, a.Right, a.Bottom); break;
+      case Kind::Pixel: c.SetPixel(a.Left, a.Top, QColor(op.pen)); break;
+      case Kind::Draw: c.Draw(a.Left, a.Top, source(op.picture)); break;
+      case Kind::Copy:
+        if (op.source < canvases.size()) c.CopyRect(a, canvases[op.source]->canvas_, op.from);
+        break;
+    }
+  }
+}
+
+}  // namespace vesk

@@ -1,0 +1,99 @@
+#pragma once
+// Canvases whose drawing is written down as it is done, so that a set of them
+// can be painted again at another device pixel ratio exactly as if it had
+// been painted at that ratio from the start. The table's pictures are
+// retained, never redrawn from the game, and the window's zoom changes their
+// ratio in the middle of a game.
+//
+// Canvases that copy from one another (the table and the pieces saved from
+// under its cards) share one log: a copy needs its source as it was at that
+// moment, so the log keeps their drawing in one order. It forgets drawing that
+// later drawing has covered wholly before anything read it, so it stays about
+// one deal long.
+#include <QColor>
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "table/canvas.h"
+
+namespace vesk {
+
+class PaintLog;
+
+// A Canvas with the same operations, each recorded in its log before it is
+// done. Pictures are drawn with an id the log's owner can paint them by again.
+class RecordedCanvas {
+ public:
+  RecordedCanvas() = default;
+  // A white canvas, number `index` of the log's canvases.
+  RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr = 1);
+
+  int Width() const { return canvas_.Width(); }
+  int Height() const { return canvas_.Height(); }
+  int Dpr() const { return canvas_.Dpr(); }
+  const QImage& Image() const { return canvas_.Image(); }
+  bool IsNull() const { return canvas_.IsNull(); }
+  // Reading as a plain canvas is harmless; drawing on one would go unrecorded.
+  operator const Canvas&() const { return canvas_; }
+
+  // Shared drawing settings, as on a Canvas.
+  QColor BrushColor = Qt::white;
+  bool BrushSolid = true;
+  QColor PenColor = Qt::black;
+
+  void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b);
+  void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b);
+  void SetPixel(int32_t x, int32_t y, const QColor& c);
+  QColor Pixel(int32_t x, int32_t y) const { return canvas_.Pixel(x, y); }
+  // picture is the one with this id at the canvas's ratio.
+  void Draw(int32_t x, int32_t y, const QImage& picture, uint16_t pictureId);
+  void CopyRect(const Rect& d, const RecordedCanvas& src, const Rect& s);
+
+ private:
+  friend class PaintLog;
+  void Settle();  // hands the shared settings to the canvas
+  Canvas canvas_;
+  PaintLog* log_ = nullptr;
+  uint8_t index_ = 0;
+};
+
+class PaintLog {
+ public:
+  // The picture with this id at the ratio being replayed.
+  using PictureSource = std::function<QImage(uint16_t pictureId)>;
+
+  // Paints canvases[i] (the log's canvas number i) again at dpr, from white
+  // through every operation still recorded, with the pictures source gives.
+  // Their drawing settings stay as they are.
+  void Replay(int dpr, std::span<RecordedCanvas* const> canvases, const PictureSource& source);
+
+  // Operations kept now; what Replay repeats.
+  std::size_t Size() const { return ops_.size(); }
+
+ private:
+  friend class RecordedCanvas;
+  enum class Kind : uint8_t { Reset, Rectangle, RoundRect, Pixel, Draw, Copy };
+  struct Op {
+    Kind kind;
+    uint8_t target;
+    uint8_t source;  // Copy
+    bool solid;
+    QRgb brush, pen;  // Pixel: pen is its colour
+    uint16_t picture;
+    Rect area;  // Draw: x, y and its logical size
+    Rect from;  // Copy
+  };
+  void Add(const Op& op);
+  bool Covers(const Op& op) const;
+  void Forget();  // drops what nothing left can show
+
+  std::vector<Op> ops_;
+  std::vector<QSize> sizes_;  // by canvas index, logical
+  std::size_t keptAfterForgetting_ = 0;
+};
+
+}  // namespace vesk
