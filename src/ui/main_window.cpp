@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,8 +14,11 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include "table/keyboard.h"
+#include "ui/zoom.h"
 
 namespace vesk {
 
@@ -35,9 +39,21 @@ QPalette SystemPalette() {
   return p;
 }
 
-void Place(QWidget* w, const TControl& c) {
-  w->setGeometry(c.Left, c.Top, c.Width, c.Height);
+// Edges rather than sizes are zoomed, so controls that meet still meet.
+void Place(QWidget* w, const TControl& c, int zoom) {
+  const int left = Zoomed(c.Left, zoom), top = Zoomed(c.Top, zoom);
+  w->setGeometry(left, top, Zoomed(c.Left + c.Width, zoom) - left, Zoomed(c.Top + c.Height, zoom) - top);
   w->setVisible(c.Visible);
+}
+
+// The face at px pixels times the zoom. Half pixels (150 % and 250 %) are
+// given in points: a pixel size is whole.
+QFont ZoomedFont(QFont f, int px, int zoom, int dpi) {
+  if (px * zoom % 100 == 0)
+    f.setPixelSize(px * zoom / 100);
+  else
+    f.setPointSizeF(px * zoom / 100.0 * 72.0 / std::max(1, dpi));
+  return f;
 }
 }  // namespace
 
@@ -47,19 +63,42 @@ TableView::TableView(TMainForm& form, QWidget* parent) : QWidget(parent), form_(
   setFocusPolicy(Qt::StrongFocus);
 }
 
+void TableView::SetZoom(int percent) {
+  zoom_ = percent;
+  setFixedSize(Zoomed(form_.PaintBox.Width, zoom_), Zoomed(form_.PaintBox.Height, zoom_));
+  update();
+}
+
 void TableView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QImage& picture = form_.PaintBox.Picture.Image();
-  // The picture is painted at the screen's ratio rounded up; only a fractional
-  // ratio leaves a scale to do, and that one should blend rather than drop rows.
-  if (picture.devicePixelRatio() != devicePixelRatioF())
+  // The picture is painted at zoom times the screen's ratio rounded up; only
+  // a fractional product leaves a scale to do, and that one should blend
+  // rather than drop rows.
+  if (picture.devicePixelRatio() * 100 != devicePixelRatioF() * zoom_)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(QRect(0, 0, form_.PaintBox.Width, form_.PaintBox.Height), picture);
+  p.drawImage(rect(), picture);
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint pos = e->position().toPoint();
-  emit released(pos.x(), pos.y());
+  if (zoom_ == 100) {
+    const QPoint pos = e->position().toPoint();
+    emit released(pos.x(), pos.y());
+    return;
+  }
+  // The table pixel shown under the pointer.
+  const QPointF pos = e->position() * 100.0 / zoom_;
+  emit released(static_cast<int>(std::floor(pos.x())), static_cast<int>(std::floor(pos.y())));
+}
+
+void TableView::wheelEvent(QWheelEvent* e) {
+  if (!(e->modifiers() & Qt::ControlModifier)) return QWidget::wheelEvent(e);
+  // A notch is 120; touchpads send less at a time.
+  wheel_ += e->angleDelta().y();
+  const int steps = wheel_ / 120;
+  wheel_ -= steps * 120;
+  if (steps != 0) emit zoomWheeled(steps);
+  e->accept();
 }
 
 MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), form_(form) {
@@ -78,12 +117,23 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   newDeal_ = game->addAction(tr("&New deal"));
   game->addSeparator();
   exit_ = game->addAction(tr("&Exit"));
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  zoomIn_ = view->addAction(tr("Zoom &In"));
+  // Control with = as well: plus needs Shift on many keyboards.
+  QList<QKeySequence> in = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+  if (!in.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal))) in.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+  zoomIn_->setShortcuts(in);
+  zoomOut_ = view->addAction(tr("Zoom &Out"));
+  zoomOut_->setShortcuts(QKeySequence::ZoomOut);
+  actualSize_ = view->addAction(tr("&Actual Size"));
+  actualSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   QMenu* help = menuBar()->addMenu(tr("&?"));
   contents_ = help->addAction(tr("&Contents"));
   help->addSeparator();
   about_ = help->addAction(tr("&About"));
 
   auto* client = new QWidget(this);
+  client_ = client;
   client->setFixedSize(TMainForm::ClientWidth, form.PaintBox.Height);
   table_ = new TableView(form, client);
   table_->move(0, 0);
@@ -94,6 +144,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   small.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
                      QStringLiteral("DejaVu Sans")});
   small.setPixelSize(11);
+  small_ = small;
   client->setFont(small);
 
   label1_ = new QLabel(client);
@@ -122,6 +173,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   setCentralWidget(client);
 
   auto* bar = new QStatusBar(this);
+  bar_ = bar;
   bar->setSizeGripEnabled(false);
   bar->setFixedHeight(form.StBar.Height);
   bar->setPalette(SystemPalette());
@@ -143,6 +195,19 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
     Sync();
   });
   connect(exit_, &QAction::triggered, this, [this] { form_.mnQuitClick(); });
+  connect(zoomIn_, &QAction::triggered, this, [this] {
+    if (const auto next = NextZoom(zoom_, 1, [this](int z) { return Fits(z); })) Pick(*next);
+  });
+  connect(zoomOut_, &QAction::triggered, this, [this] {
+    if (const auto next = NextZoom(zoom_, -1, [](int) { return true; })) Pick(*next);
+  });
+  connect(actualSize_, &QAction::triggered, this, [this] { Pick(100); });
+  connect(table_, &TableView::zoomWheeled, this, [this](int steps) {
+    int to = zoom_;
+    for (int i = 0; i < std::abs(steps); ++i)
+      if (const auto next = NextZoom(to, steps, [this](int z) { return Fits(z); })) to = *next;
+    if (to != zoom_) Pick(to);
+  });
   connect(contents_, &QAction::triggered, this, &MainWindow::helpRequested);
   connect(about_, &QAction::triggered, this, &MainWindow::aboutRequested);
 
@@ -152,17 +217,18 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
   setFixedSize(sizeHint());
+  EnableZoomSteps();
 }
 
 void MainWindow::Sync() {
   label1_->setText(Q(form_.Label1.Caption));
-  Place(label1_, form_.Label1);
+  Place(label1_, form_.Label1, zoom_);
   myPts_->setText(Q(form_.MyPts.Caption));
-  Place(myPts_, form_.MyPts);
+  Place(myPts_, form_.MyPts, zoom_);
   hisPts_->setText(Q(form_.HisPts.Caption));
-  Place(hisPts_, form_.HisPts);
+  Place(hisPts_, form_.HisPts, zoom_);
   button3_->setText(Q(form_.Button3.Caption));
-  Place(button3_, form_.Button3);
+  Place(button3_, form_.Button3, zoom_);
   if (form_.Button3.Visible && form_.Button3.Focused && !button3_->hasFocus())
     button3_->setFocus(Qt::OtherFocusReason);
   else if (!form_.Button3.Visible && !table_->hasFocus())
@@ -170,6 +236,84 @@ void MainWindow::Sync() {
   panel0_->setText(Q(form_.StBar.Panels[0]));
   panel1_->setText(Q(form_.StBar.Panels[1]));
   table_->update();
+}
+
+QSize MainWindow::WindowSizeAt(int percent) const {
+  // What the window has beside the client area (the menu bar, the frame)
+  // stays as it is at every zoom.
+  const QSize client(client_->width(), client_->height() + bar_->height());
+  const QSize beside = frameGeometry().size() - client;
+  return QSize(Zoomed(TMainForm::ClientWidth, percent), Zoomed(TMainForm::ClientHeight, percent)) + beside;
+}
+
+bool MainWindow::Fits(int percent) const {
+  if (percent <= 100) return true;  // the table's own size is never refused
+  const QScreen* s = screen();
+  if (!s) return false;
+  const QSize avail = s->availableGeometry().size();
+  const QSize need = WindowSizeAt(percent);
+  return need.width() <= avail.width() && need.height() <= avail.height();
+}
+
+bool MainWindow::SetZoom(int percent) {
+  if (!IsZoomStep(percent)) percent = 100;
+  while (percent > 100 && !Fits(percent))
+    percent = NextZoom(percent, -1, [](int) { return true; }).value_or(100);
+  if (!form_.SetPixelRatio(TableRatio(percent, devicePixelRatioF()))) {
+    EnableZoomSteps();
+    return false;
+  }
+  const QPoint centre = frameGeometry().center();
+  zoom_ = percent;
+  ApplyZoom();
+  if (placed_) {
+    // Same centre, as far as the screen allows; the menu bar stays reachable.
+    QRect frame(QPoint(), frameGeometry().size());
+    frame.moveCenter(centre);
+    if (const QScreen* s = screen()) {
+      const QRect avail = s->availableGeometry();
+      frame.moveLeft(std::max(avail.left(), std::min(frame.left(), avail.right() + 1 - frame.width())));
+      frame.moveTop(std::max(avail.top(), std::min(frame.top(), avail.bottom() + 1 - frame.height())));
+    }
+    move(frame.topLeft());
+  }
+  EnableZoomSteps();
+  return true;
+}
+
+void MainWindow::Pick(int percent) {
+  if (SetZoom(percent))
+    emit zoomChosen(zoom_);
+  else
+    form_.ShowMessage("The table could not be shown at " + std::to_string(percent) + " %.");
+}
+
+void MainWindow::ApplyZoom() {
+  const int z = zoom_, dpi = logicalDpiY();
+  client_->setFont(ZoomedFont(small_, 11, z, dpi));
+  bar_->setFont(ZoomedFont(small_, 11, z, dpi));
+  myPts_->setFont(ZoomedFont(small_, 13, z, dpi));
+  hisPts_->setFont(ZoomedFont(small_, 13, z, dpi));
+  button3_->setFont(ZoomedFont(small_, 16, z, dpi));
+  // The sunken borders thicken by whole pixels.
+  for (QLabel* l : {myPts_, hisPts_, panel0_, panel1_}) l->setLineWidth(std::max(1, z / 100));
+  client_->setFixedSize(Zoomed(TMainForm::ClientWidth, z), Zoomed(form_.PaintBox.Height, z));
+  table_->SetZoom(z);
+  bar_->setFixedHeight(Zoomed(form_.StBar.Height, z));
+  for (QLabel* p : {panel0_, panel1_}) p->setFixedWidth(Zoomed(TStatusBar::PanelWidth, z));
+  Sync();
+  layout()->activate();
+  setFixedSize(sizeHint());
+}
+
+void MainWindow::EnableZoomSteps() {
+  zoomIn_->setEnabled(NextZoom(zoom_, 1, [this](int z) { return Fits(z); }).has_value());
+  zoomOut_->setEnabled(zoom_ > ZoomSteps.front());
+}
+
+void MainWindow::FollowScreen() {
+  // A zoom the new screen cannot hold gives the largest it can.
+  SetZoom(zoom_);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
@@ -192,8 +336,11 @@ void MainWindow::showEvent(QShowEvent* e) {
       // On a screen too small for it the menu bar stays reachable.
       move(std::max(frame.left(), avail.left()), std::max(frame.top(), avail.top()));
     }
+    if (QWindow* w = windowHandle())
+      connect(w, &QWindow::screenChanged, this, [this] { FollowScreen(); });
   }
   QMainWindow::showEvent(e);
+  EnableZoomSteps();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -3,6 +3,7 @@
 // components' models, and forwards releases, Continue and menu commands. It
 // decides nothing itself.
 #include <QMainWindow>
+#include <QFont>
 #include <QWidget>
 
 #include "table/tmainform.h"
@@ -10,23 +11,30 @@
 class QLabel;
 class QPushButton;
 class QAction;
+class QStatusBar;
 
 namespace vesk {
 
-// The table picture; reports releases of any mouse button in picture pixels
-// (logical pixels, whatever the screen's density). It takes the keyboard focus
-// whenever Continue is hidden, so the table keys reach it.
+// The table picture, shown at the window's zoom; reports releases of any
+// mouse button in picture pixels (the table's logical pixels, whatever the
+// zoom and the screen's density). It takes the keyboard focus whenever
+// Continue is hidden, so the table keys reach it.
 class TableView : public QWidget {
   Q_OBJECT
  public:
   TableView(TMainForm& form, QWidget* parent);
+  void SetZoom(int percent);
  signals:
   void released(int x, int y);
+  void zoomWheeled(int steps);  // Control with the wheel: up is positive
  protected:
   void paintEvent(QPaintEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
+  void wheelEvent(QWheelEvent*) override;
  private:
   TMainForm& form_;
+  int zoom_ = 100;
+  int wheel_ = 0;  // eighths of a degree not yet turned into steps
 };
 
 class MainWindow : public QMainWindow {
@@ -37,16 +45,33 @@ class MainWindow : public QMainWindow {
   // Brings every widget in line with the form's components.
   void Sync();
 
+  // The zoom in percent, one of ZoomSteps.
+  int Zoom() const { return zoom_; }
+  // Shows the client area at percent, the table painted again at the ratio
+  // that needs; the window keeps its centre. A step whose window would not
+  // fit the screen gives the largest that does. False when the table cannot
+  // be painted at it: the zoom then stays. zoomChosen is told only when
+  // the player picks one (the menu, its keys, the wheel).
+  bool SetZoom(int percent);
+  // Whether the window at percent fits the available area of its screen.
+  bool Fits(int percent) const;
+  // Paints the table again when the screen's density changed.
+  void FollowScreen();
+
   QAction* NewDealAction() const { return newDeal_; }
   QAction* ExitAction() const { return exit_; }
   QAction* ContentsAction() const { return contents_; }
   QAction* AboutAction() const { return about_; }
+  QAction* ZoomInAction() const { return zoomIn_; }
+  QAction* ZoomOutAction() const { return zoomOut_; }
+  QAction* ActualSizeAction() const { return actualSize_; }
   TableView* Table() const { return table_; }
   QPushButton* Continue() const { return button3_; }
 
  signals:
   void helpRequested();   // "&Contents"
   void aboutRequested();  // "&About"
+  void zoomChosen(int percent);
 
  protected:
   void closeEvent(QCloseEvent*) override;
@@ -54,6 +79,11 @@ class MainWindow : public QMainWindow {
   void showEvent(QShowEvent*) override;
 
  private:
+  void Pick(int percent);
+  void ApplyZoom();
+  void EnableZoomSteps();
+  QSize WindowSizeAt(int percent) const;
+
   TMainForm& form_;
   TableView* table_ = nullptr;
   QLabel* label1_ = nullptr;
@@ -66,6 +96,13 @@ class MainWindow : public QMainWindow {
   QAction* exit_ = nullptr;
   QAction* contents_ = nullptr;
   QAction* about_ = nullptr;
+  QAction* zoomIn_ = nullptr;
+  QAction* zoomOut_ = nullptr;
+  QAction* actualSize_ = nullptr;
+  QWidget* client_ = nullptr;
+  QStatusBar* bar_ = nullptr;
+  QFont small_;  // the window's own face at 100 %
+  int zoom_ = 100;
   bool placed_ = false;
 };
 
