@@ -61,6 +61,8 @@ struct SettingKey {
 };
 
 inline constexpr SettingKey StartCountKey{"", "StartCount", INT32_MIN, INT32_MAX, std::nullopt};
+inline constexpr int64_t ZoomSteps[] = {100, 150, 200, 250, 300};  // percent, smallest first
+inline constexpr SettingKey ZoomKey{"", "Zoom", 100, 300, 100, ZoomSteps};
 
 struct SettingValue {
   std::optional<int64_t> value;  // the stored value, else the key's fallback

@@ -259,7 +259,7 @@ bool MainWindow::SetZoom(int percent) {
   if (!IsZoomStep(percent)) percent = 100;
   while (percent > 100 && !Fits(percent))
     percent = NextZoom(percent, -1, [](int) { return true; }).value_or(100);
-  if (!form_.SetPixelRatio(TableRatio(percent, devicePixelRatioF()))) {
+  if (!form_.SetPixelRatio(TableRatio(percent, ScreenRatio()))) {
     EnableZoomSteps();
     return false;
   }
@@ -308,7 +308,7 @@ void MainWindow::ApplyZoom() {
 
 void MainWindow::EnableZoomSteps() {
   zoomIn_->setEnabled(NextZoom(zoom_, 1, [this](int z) { return Fits(z); }).has_value());
-  zoomOut_->setEnabled(zoom_ > ZoomSteps.front());
+  zoomOut_->setEnabled(zoom_ > ZoomSteps[0]);
 }
 
 void MainWindow::FollowScreen() {

@@ -57,6 +57,8 @@ class MainWindow : public QMainWindow {
   bool Fits(int percent) const;
   // Paints the table again when the screen's density changed.
   void FollowScreen();
+  // Takes the screen's pixel ratio as this rather than the real one's (0).
+  void AssumeScreenRatio(double ratio) { assumedRatio_ = ratio; }
 
   QAction* NewDealAction() const { return newDeal_; }
   QAction* ExitAction() const { return exit_; }
@@ -83,6 +85,7 @@ class MainWindow : public QMainWindow {
   void ApplyZoom();
   void EnableZoomSteps();
   QSize WindowSizeAt(int percent) const;
+  double ScreenRatio() const { return assumedRatio_ > 0 ? assumedRatio_ : devicePixelRatioF(); }
 
   TMainForm& form_;
   TableView* table_ = nullptr;
@@ -103,6 +106,7 @@ class MainWindow : public QMainWindow {
   QStatusBar* bar_ = nullptr;
   QFont small_;  // the window's own face at 100 %
   int zoom_ = 100;
+  double assumedRatio_ = 0;
   bool placed_ = false;
 };
 

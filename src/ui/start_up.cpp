@@ -12,13 +12,14 @@
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/zoom.h"
 
 namespace vesk {
 
 namespace {
-int ScreenPixelRatio() {
+double ScreenPixelRatio() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? std::max(1, static_cast<int>(std::ceil(screen->devicePixelRatio()))) : 1;
+  return screen ? screen->devicePixelRatio() : 1.0;
 }
 }  // namespace
 
@@ -45,7 +46,16 @@ void Program::Exec(QDialog& dialog) {
 }
 
 bool Program::Create() {
-  form_ = std::make_unique<TMainForm>(seams_.dpr > 0 ? seams_.dpr : ScreenPixelRatio());
+  // The zoom first, so the table is painted once, at the ratio it needs. A
+  // file that cannot be read is told by the start counter; a bad value here.
+  const SettingsSnapshot settings = seams_.store->Read();
+  const SettingValue zoom = settings.Get(ZoomKey);
+  if (settings.Problem().empty() && !zoom.problem.empty())
+    zoomProblem_ = "The zoom could not be restored.\n\n" + zoom.problem +
+                   "\n\nThe table is shown at 100 %. The zoom chosen in the \"View\" menu is kept.";
+  const int percent = zoom.problem.empty() && zoom.value ? static_cast<int>(*zoom.value) : 100;
+  const double screenRatio = seams_.dpr > 0 ? seams_.dpr : ScreenPixelRatio();
+  form_ = std::make_unique<TMainForm>(TableRatio(percent, screenRatio));
   if (seams_.loadPicture) form_->LoadPicture = seams_.loadPicture;
   form_->MessageBox = [this](const std::string& text) { Message(text); };
   if (seams_.trace) {
@@ -56,6 +66,9 @@ bool Program::Create() {
   if (!form_->FormCreate(options_.seed)) return false;
 
   window_ = std::make_unique<MainWindow>(*form_);
+  if (seams_.dpr > 0) window_->AssumeScreenRatio(seams_.dpr);
+  window_->SetZoom(percent);
+  QObject::connect(window_.get(), &MainWindow::zoomChosen, window_.get(), [this](int z) { KeepZoom(z); });
   aboutDlg_ = new TAboutDlg(window_.get(), seams_.totalMemory);
   firstStartDlg_ = new TFirstStartDlg(window_.get());
   QObject::connect(window_.get(), &MainWindow::aboutRequested, window_.get(), [this] { mbAboutClick(); });
@@ -72,7 +85,19 @@ void Program::Show() {
   QTimer::singleShot(0, window_.get(), [this] { FormShow(); });
 }
 
+void Program::KeepZoom(int percent) {
+  const std::string failure = seams_.store->Update([percent](const SettingsSnapshot&, SettingChanges& changes) {
+    changes.Set(ZoomKey, percent);  // over a bad value too: the player has chosen
+    return std::string();
+  });
+  // Told once: every step of the zoom would tell it again.
+  if (failure.empty() || zoomNotKeptTold_) return;
+  zoomNotKeptTold_ = true;
+  Message("The zoom could not be kept.\n\n" + failure + "\n\nNothing in the settings has been changed.");
+}
+
 void Program::FormShow() {
+  if (!zoomProblem_.empty()) Message(zoomProblem_);
   FormShowSteps steps;
   steps.message = [this](const std::string& text) { Message(text); };
   steps.introduction = [this] { Exec(*firstStartDlg_); };

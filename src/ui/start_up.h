@@ -32,7 +32,7 @@ struct StartUpSeams {
   std::function<void(QDialog&)> execDialog;                            // a modal dialog
   std::unique_ptr<SettingsStore> store;                                 // the user's settings
   MemoryQuery totalMemory;                                             // sysinfo
-  int dpr = 0;                                                         // 0: the screen's
+  int dpr = 0;  // the screen's pixel ratio at the start; 0: the real one's
   std::ostream* trace = nullptr;                                       // null: no trace
 };
 
@@ -63,6 +63,7 @@ class Program {
  private:
   void Message(const std::string& text);
   void Exec(QDialog& dialog);
+  void KeepZoom(int percent);
 
   Options options_;
   StartUpSeams seams_;
@@ -73,6 +74,8 @@ class Program {
   TFirstStartDlg* firstStartDlg_ = nullptr;  // owned by the window
   HelpWindow* help_ = nullptr;             // owned by the window, made at first use
   bool shown_ = false;
+  std::string zoomProblem_;  // told when the window is first shown
+  bool zoomNotKeptTold_ = false;
 };
 
 // The whole program after the command line: make, show, run the event loop

@@ -2,20 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace vesk {
 
 bool IsZoomStep(int percent) {
-  return std::find(ZoomSteps.begin(), ZoomSteps.end(), percent) != ZoomSteps.end();
+  return std::find(std::begin(ZoomSteps), std::end(ZoomSteps), percent) != std::end(ZoomSteps);
 }
 
 std::optional<int> NextZoom(int percent, int direction, const std::function<bool(int)>& allowed) {
   if (direction > 0) {
-    for (int step : ZoomSteps)
-      if (step > percent && allowed(step)) return step;
+    for (const int64_t step : ZoomSteps)
+      if (step > percent && allowed(static_cast<int>(step))) return static_cast<int>(step);
   } else if (direction < 0) {
-    for (auto it = ZoomSteps.rbegin(); it != ZoomSteps.rend(); ++it)
-      if (*it < percent && allowed(*it)) return *it;
+    for (auto it = std::rbegin(ZoomSteps); it != std::rend(ZoomSteps); ++it)
+      if (*it < percent && allowed(static_cast<int>(*it))) return static_cast<int>(*it);
   }
   return std::nullopt;
 }
@@ -30,15 +31,6 @@ int TableRatio(int percent, double screenRatio) {
   const double wanted = percent / 100.0 * std::max(1.0, screenRatio);
   // A ratio a hair above a whole one is that whole one, not the next.
   return std::max(1, static_cast<int>(std::ceil(wanted - 1e-6)));
-}
-
-std::string ZoomStepsText() {
-  std::string out;
-  for (std::size_t i = 0; i < ZoomSteps.size(); ++i) {
-    if (i > 0) out += i + 1 == ZoomSteps.size() ? " and " : ", ";
-    out += std::to_string(ZoomSteps[i]);
-  }
-  return out;
 }
 
 }  // namespace vesk

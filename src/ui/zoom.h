@@ -2,14 +2,13 @@
 // The window's zoom: the steps it offers, the size of things at a step and the
 // pixel ratio the table is painted at for it. The client area at a step is
 // the table's 522 x 410 times the step, in whole logical pixels.
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
-namespace vesk {
+#include "table/settings_store.h"  // ZoomSteps, kept as ZoomKey
 
-inline constexpr std::array<int, 5> ZoomSteps{100, 150, 200, 250, 300};
+namespace vesk {
 
 bool IsZoomStep(int percent);
 
@@ -25,8 +24,5 @@ int Zoomed(int length, int percent);
 // ratio, rounded up where it is fractional (the picture is then shown a
 // little smaller, smoothly).
 int TableRatio(int percent, double screenRatio);
-
-// "100, 150, 200, 250 and 300": the steps as messages name them.
-std::string ZoomStepsText();
 
 }  // namespace vesk
