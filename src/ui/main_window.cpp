@@ -312,6 +312,7 @@ void MainWindow::EnableZoomSteps() {
 }
 
 void MainWindow::FollowScreen() {
+  if (TableRatio(zoom_, ScreenRatio()) == form_.Dpr() && Fits(zoom_)) return EnableZoomSteps();
   // A zoom the new screen cannot hold gives the largest it can.
   SetZoom(zoom_);
 }
@@ -340,7 +341,8 @@ void MainWindow::showEvent(QShowEvent* e) {
       connect(w, &QWindow::screenChanged, this, [this] { FollowScreen(); });
   }
   QMainWindow::showEvent(e);
-  EnableZoomSteps();
+  // The screen it is shown on may not be the one it was made for.
+  FollowScreen();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
