@@ -28,57 +28,13 @@
 #include "ui/main_window.h"
 #include "ui/start_up.h"
 #include "ui/zoom.h"
+#include "started.h"
 
 namespace vesk {
 namespace {
 
-QScreen* Screen(const char* name) {
-  for (QScreen* s : QGuiApplication::screens())
-    if (s->name() == QLatin1String(name)) return s;
-  ADD_FAILURE() << "no screen " << name;
-  return QGuiApplication::primaryScreen();
-}
-
-// The program as a player starts it, with its settings in a private file,
-// message boxes recorded and its trace kept, its window shown on a screen.
-struct Started {
-  QTemporaryDir dir;
-  std::ostringstream trace;
-  std::vector<std::string> messages;
-  std::unique_ptr<Program> program;
-
-  explicit Started(const char* screen = "big", const QByteArray& settings = {}, uint64_t seed = 5) {
-    const QString path = dir.filePath("Vesk.conf");
-    if (!settings.isEmpty()) {
-      QFile f(path);
-      f.open(QIODevice::WriteOnly);
-      f.write(settings);
-    }
-    StartUpSeams seams;
-    seams.messageBox = [this](const std::string& m) { messages.push_back(m); };
-    seams.execDialog = [](QDialog&) {};
-    seams.store = std::make_unique<SettingsStore>(path.toStdString());
-    seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
-    seams.trace = &trace;
-    program = std::make_unique<Program>(Options{seed}, std::move(seams));
-    if (!program->Create()) {
-      ADD_FAILURE() << "the window could not be made";
-      return;
-    }
-    Window().setScreen(Screen(screen));
-    Window().move(Screen(screen)->availableGeometry().topLeft());
-    program->Show();
-    EXPECT_EQ(Window().screen(), Screen(screen));
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window()));
-    QCoreApplication::processEvents();  // the first show's deal
-  }
-  MainWindow& Window() { return *program->Window(); }
-  TMainForm& Form() { return program->Form(); }
-  QByteArray Settings() const {
-    QFile f(dir.filePath("Vesk.conf"));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-};
+using test::Screen;
+using test::Started;
 
 QSize ClientArea(MainWindow& w) {
   return QSize(w.centralWidget()->width(), w.centralWidget()->height() + w.statusBar()->height());
