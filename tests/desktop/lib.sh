@@ -43,7 +43,8 @@ desktop_cleanup() {
 }
 
 # Starts a private Xvfb and an empty settings folder; sets DISPLAY and
-# XDG_CONFIG_HOME for everything started after it.
+# XDG_CONFIG_HOME for everything started after it. The screen is
+# DESKTOP_SCREEN (width x height x depth), 1024x768x24 unless set.
 desktop_start() {
   command -v Xvfb >/dev/null || fail "Xvfb is not installed"
   command -v xdotool >/dev/null || fail "xdotool is not installed"
@@ -53,7 +54,7 @@ desktop_start() {
   # The server picks a free display itself and writes its number when ready,
   # so tests running side by side never race for one.
   local n i ready="$DESKTOP_HOME/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN:-1024x768x24}" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
   DESKTOP_PIDS+=($!)
   for i in $(seq 1 100); do
     [ -s "$ready" ] && break
