@@ -15,6 +15,8 @@ QFont Candidate(const QFont& base, const FaceCandidate& c) {
   QFont f = base;
   f.setFamilies({QString::fromLatin1(c.family)});
   f.setPixelSize(c.pixelSize);
+  // Asking for the face's own width would send the condensed family to its wide sibling.
+  if (c.stretch != 100) f.setStretch(c.stretch);
   return f;
 }
 
@@ -24,7 +26,9 @@ const std::vector<FaceCandidate>& StatusFaceCandidates() {
   // Narrow faces first at the designed size; smaller sizes only when no face fits.
   static const std::vector<FaceCandidate> candidates = {
       {"MS Sans Serif", 11},        {"DejaVu Sans Condensed", 11}, {"Liberation Sans Narrow", 11},
-      {"DejaVu Sans", 11},          {"Liberation Sans", 11},       {"DejaVu Sans Condensed", 10},
+      {"DejaVu Sans", 11},          {"Liberation Sans", 11},
+      {"DejaVu Sans", 11, QFont::SemiCondensed}, {"Liberation Sans", 11, QFont::SemiCondensed},
+      {"DejaVu Sans Condensed", 10},
       {"Liberation Sans Narrow", 10}, {"DejaVu Sans", 10},         {"Liberation Sans", 10},
       {"DejaVu Sans", 9},           {"Liberation Sans", 9},
   };

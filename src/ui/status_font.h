@@ -10,6 +10,7 @@ namespace vesk {
 struct FaceCandidate {
   const char* family;
   int pixelSize;
+  int stretch = 100;  // per cent of the face's own width; the font system narrows it when asked
 };
 
 // The faces tried, best first.

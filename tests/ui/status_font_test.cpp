@@ -36,6 +36,8 @@ TEST(StatusFont, EveryStatusTextShowsWholeInItsPanel) {
   ASSERT_EQ(panels.size(), 2);
   const QLabel& panel = *panels[0];
   const QString face = QFontInfo(panel.font()).family();
+  RecordProperty("face", face.toStdString() + " " + std::to_string(panel.font().pixelSize()) + " px, stretch " +
+                             std::to_string(panel.font().stretch()));
   // Each text set as the panel sets it, but in a label wide enough for any:
   // its last column of ink must lie inside the panel's frame.
   QLabel wide;
@@ -56,6 +58,11 @@ TEST(StatusFont, EveryStatusTextShowsWholeInItsPanel) {
     EXPECT_LT(last, inside) << '"' << text << "\" in " << face.toStdString() << " "
                             << panel.font().pixelSize() << " px";
   }
+  // The longest texts in the panel itself, for the eye.
+  panels[0]->setText(QStringLiteral("We're choosing who's gonna lead first"));
+  panels[1]->setText(QStringLiteral("Choose another card or cancel the lead"));
+  window.statusBar()->grab().save(QString(VESK_ARTIFACTS) + "/status-" +
+                                  (CondensedHidden() ? "without" : "with") + "-condensed.png");
 }
 
 TEST(StatusFont, TheDesignedFaceIsKeptWhereItIsInstalled) {
@@ -74,6 +81,7 @@ TEST(StatusFont, AFaceTooWideForTheTextsGivesWayToTheNextThatFits) {
     QFont f;
     f.setFamilies({QString::fromLatin1(c.family)});
     f.setPixelSize(c.pixelSize);
+    if (c.stretch != 100) f.setStretch(c.stretch);
     if (FaceInstalled(f)) {
       first = f;
       break;
@@ -82,7 +90,8 @@ TEST(StatusFont, AFaceTooWideForTheTextsGivesWayToTheNextThatFits) {
   ASSERT_TRUE(FaceInstalled(first)) << "no candidate face is installed";
   const int narrow = PanelTextWidth(first, texts) - 1;
   const QFont chosen = ChooseStatusFont(QFont(), texts, narrow);
-  EXPECT_TRUE(chosen.families() != first.families() || chosen.pixelSize() != first.pixelSize());
+  EXPECT_TRUE(chosen.families() != first.families() || chosen.pixelSize() != first.pixelSize() ||
+              chosen.stretch() != first.stretch());
   EXPECT_LE(PanelTextWidth(chosen, texts), narrow) << QFontInfo(chosen).family().toStdString();
 }
 
