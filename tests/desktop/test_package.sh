@@ -25,9 +25,9 @@ echo "Package: $(basename "$deb")"
 dpkg-deb --info "$deb" | tee "$artifacts/package-info.txt"
 dpkg-deb --contents "$deb" | awk '{print $6}' | sort | tee "$artifacts/package-contents.txt"
 
-# The library dependencies come from the binary itself.
+# The library dependencies come from the binary itself; the fonts it paints with are named.
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core fonts-dejavu-extra; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb --field "$deb" Package)" = vesk ] || fail "package is not named vesk"
