@@ -24,7 +24,7 @@ if [ -n "${VESK_SANITIZED_BUILD:-}" ]; then
   if DESTDIR="$stage/refused" cmake --install "$VESK_SANITIZED_BUILD" --prefix /usr >"$stage/refused.log" 2>&1; then
     fail "cmake --install took the sanitized build $VESK_SANITIZED_BUILD"
   fi
-  grep -q "is a sanitized test build: install and package the release build" "$stage/refused.log" \
+  tr -s ' \n' ' ' <"$stage/refused.log" | grep -q "is a sanitized test build: install and package the release build" \
     || fail "refusing the sanitized build said: $(cat "$stage/refused.log")"
   [ -z "$(find "$stage/refused" -type f 2>/dev/null)" ] || fail "the refused install copied files"
 fi

@@ -12,6 +12,7 @@
 #include "rules/product.h"
 #include "cards.h"
 #include "fake_table.h"
+#include "support/unprivileged.h"
 
 namespace vesk {
 namespace {
@@ -172,19 +173,25 @@ TEST_F(ErrorLogTest, UnwritableLogStillTellsThePlayerAndQuits) {
   fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
   SetUpExample();
   for (const Row& r : rows) {
-    if (r.needsNonRoot && geteuid() == 0) continue;  // root writes anywhere
-    FakeTable t;
-    d.Table = &t;
-    d.ErrorLogPath = r.path;
-    WriteErrorLog(d);
-    EXPECT_EQ(d.ErrorLogEntries, 0) << r.label;
-    ASSERT_EQ(t.messages.size(), 1u) << r.label;
-    const std::string& m = t.messages[0];
-    EXPECT_EQ(m.rfind(kExpectedMessage, 0), 0u) << r.label << ": " << m;
-    EXPECT_NE(m.find("could not be written"), std::string::npos) << r.label << ": " << m;
-    EXPECT_NE(m.find(r.path), std::string::npos) << r.label << ": " << m;
-    EXPECT_NE(m.find(r.reason), std::string::npos) << r.label << ": " << m;
-    EXPECT_TRUE(t.quit) << r.label;
+    const auto check = [&] {
+      FakeTable t;
+      d.Table = &t;
+      d.ErrorLogPath = r.path;
+      WriteErrorLog(d);
+      EXPECT_EQ(d.ErrorLogEntries, 0) << r.label;
+      ASSERT_EQ(t.messages.size(), 1u) << r.label;
+      const std::string& m = t.messages[0];
+      EXPECT_EQ(m.rfind(kExpectedMessage, 0), 0u) << r.label << ": " << m;
+      EXPECT_NE(m.find("could not be written"), std::string::npos) << r.label << ": " << m;
+      EXPECT_NE(m.find(r.path), std::string::npos) << r.label << ": " << m;
+      EXPECT_NE(m.find(r.reason), std::string::npos) << r.label << ": " << m;
+      EXPECT_TRUE(t.quit) << r.label;
+    };
+    // Root writes anywhere: a refused folder is tried as an ordinary user.
+    if (r.needsNonRoot)
+      test::AsUnprivilegedUser(dir, check);
+    else
+      check();
   }
   fs::permissions(dir / "locked", fs::perms::owner_all);
 }
