@@ -28,27 +28,40 @@ TEST(Hand, FirstEmptySlotLooksAtTheRankOnly) {
   for (const Row& r : rows) EXPECT_EQ(FirstEmptySlot(r.hand), r.slot) << r.label;
 }
 
-TEST(Hand, BeatsWithHeartsAsTrump) {
-  struct Row { Card a, b; bool beats; } rows[] = {
-      {C("10S"), C("KS"), true},   // the ten ranks above the king
-      {C("KS"), C("10S"), false},
-      {C("6H"), C("AS"), true},    // any trump over any plain card
-      {C("AS"), C("6H"), false},
-      {C("AC"), C("KS"), false},   // another plain suit never beats
-      {C("QH"), C("JH"), true},
-      {C("JH"), C("QH"), false},   // a trump under a higher trump
-      {C("AH"), C("AH"), false},   // equal does not beat
-      {C("7D"), C("7D"), false},
-      {C("AS"), C("E"), false},
-      {C("6H"), C("E"), false},    // not even a trump over an empty slot
-      {C("E"), C("6S"), false},
-      {C("E"), C("E"), false},
-      {Back, C("6S"), false},
-      {C("6H"), Back, false},
-  };
-  for (const Row& r : rows)
-    EXPECT_EQ(Beats(r.a, r.b, Hearts), r.beats) << Name(r.a) << " over " << Name(r.b);
+struct BeatsRow {
+  Card a, b;
+  bool beats;
+};
+const BeatsRow kBeatsRows[] = {
+    {C("10S"), C("KS"), true},   // the ten ranks above the king
+    {C("KS"), C("10S"), false},
+    {C("6H"), C("AS"), true},    // any trump over any plain card
+    {C("AS"), C("6H"), false},
+    {C("AC"), C("KS"), false},   // another plain suit never beats
+    {C("QH"), C("JH"), true},
+    {C("JH"), C("QH"), false},   // a trump under a higher trump
+    {C("AH"), C("AH"), false},   // equal does not beat
+    {C("7D"), C("7D"), false},
+    {C("AS"), C("E"), false},
+    {C("6H"), C("E"), false},    // not even a trump over an empty slot
+    {C("E"), C("6S"), false},
+    {C("E"), C("E"), false},
+    {Back, C("6S"), false},
+    {C("6H"), Back, false},
+};
+
+class BeatsWithHeartsAsTrump
+    : public ::testing::TestWithParam<BeatsRow> {};
+
+TEST_P(BeatsWithHeartsAsTrump, Row) {
+  const BeatsRow& r = GetParam();
+  EXPECT_EQ(Beats(r.a, r.b, Hearts), r.beats) << Name(r.a) << " over " << Name(r.b);
 }
+INSTANTIATE_TEST_SUITE_P(Hand, BeatsWithHeartsAsTrump, ::testing::ValuesIn(kBeatsRows),
+                         [](const ::testing::TestParamInfo<BeatsRow>& p) {
+  const BeatsRow& r = p.param;
+  return test::RowName(Name(r.a) + " over " + Name(r.b));
+});
 
 TEST(Hand, OrderByRankPutsTheLowerRealCardFirst) {
   struct Row { const char* x; const char* y; const char* xAfter; const char* yAfter; } rows[] = {
