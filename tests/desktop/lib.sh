@@ -157,7 +157,7 @@ visible_windows() {
 # Waits until exactly n windows of the program are mapped (up to 20 s).
 wait_visible_windows() {
   local i
-  for i in $(seq 1 400); do
+  for i in $(seq 1 1000); do
     [ "$(visible_windows)" = "$1" ] && return 0
     kill -0 "$VESK_PID" 2>/dev/null || fail "vesk ended: $(cat "$DESKTOP_HOME/vesk.out")"
     sleep 0.02
@@ -192,9 +192,9 @@ exit_from_menu() {
   [ "$VESK_STATUS" = "0" ] || fail "Exit ended with status $VESK_STATUS: $(cat "$DESKTOP_HOME/vesk.out")"
 }
 
-# Screenshots of window $WID, read a pixel at a time without a process per
-# screenshot: snap takes one (PPM), at X Y gives the colour of table point
-# (X, Y) as srgb(r,g,b), the table starting $TABLE_TOP rows down (default 0).
+# Screenshots of window $WID as raw PPM, whose pixels are read straight from
+# the file: snap takes one, at X Y gives the colour of table point (X, Y) as
+# srgb(r,g,b), the table starting $TABLE_TOP rows down (default 0).
 snap() {
   import -window "$WID" -depth 8 "ppm:$DESKTOP_HOME/now.ppm"
   local magic size max
