@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/unprivileged.h"
+
 namespace vesk {
 namespace {
 
@@ -187,16 +189,18 @@ TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsReported) {
 TEST_F(SettingsStoreTest, UnreadableFileIsReportedAndNotRewritten) {
   const QString path = Path("Vesk.conf");
   Put(path, "[General]\nStartCount=3\n");
-  QFile::setPermissions(path, QFileDevice::Permissions());
-  QFile probe(path);
-  if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads any file";
-  Recorder rec;
-  {
-    const SettingsStore store(path.toStdString());
-    EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
-  }
-  ASSERT_EQ(rec.events.size(), 1u);
-  EXPECT_NE(rec.events[0].find("could not be read"), std::string::npos) << rec.events[0];
+  test::AsUnprivilegedUser(dir.path().toStdString(), [&] {
+    QFile::setPermissions(path, QFileDevice::Permissions());
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads any file";
+    Recorder rec;
+    {
+      const SettingsStore store(path.toStdString());
+      EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
+    }
+    ASSERT_EQ(rec.events.size(), 1u);
+    EXPECT_NE(rec.events[0].find("could not be read"), std::string::npos) << rec.events[0];
+  });
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(Get(path), "[General]\nStartCount=3\n");
 }
