@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QWindow>
 
 #include "table/keyboard.h"
+#include "table/status_texts.h"
+#include "ui/status_font.h"
 #include "ui/zoom.h"
 
 namespace vesk {
@@ -48,11 +51,34 @@ void Place(QWidget* w, const TControl& c, int zoom) {
 
 // The face at px pixels times the zoom. Half pixels (150 % and 250 %) are
 // given in points: a pixel size is whole.
-QFont ZoomedFont(QFont f, int px, int zoom, int dpi) {
-  if (px * zoom % 100 == 0)
-    f.setPixelSize(px * zoom / 100);
+QFont ZoomedFont(QFont f, double px, int zoom, int dpi) {
+  const double zoomed = px * zoom / 100.0;
+  if (zoomed == std::floor(zoomed))
+    f.setPixelSize(static_cast<int>(zoomed));
   else
-    f.setPointSizeF(px * zoom / 100.0 * 72.0 / std::max(1, dpi));
+    f.setPointSizeF(zoomed * 72.0 / std::max(1, dpi));
+  return f;
+}
+
+// Whether every status text shows whole on a framed label of this width.
+bool StatusTextsFit(const QFont& f, int labelWidth, int frame) {
+  static const std::vector<std::string> texts = AllStatusTexts();
+  const QFontMetrics fm(f);
+  int widest = 0;
+  for (const std::string& t : texts) widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(t)));
+  // A framed label sets its text in by half an "x".
+  return widest + fm.horizontalAdvance(QLatin1Char('x')) / 2 <= labelWidth - 2 * frame;
+}
+
+// The status face at the zoom. Text does not widen exactly with the size (the
+// face is fitted to whole pixels), so where the widest text would no longer
+// fit, the face is set a little smaller until it does.
+QFont ZoomedStatusFont(const QFont& face, int px, int zoom, int dpi, int labelWidth, int frame) {
+  QFont f = ZoomedFont(face, px, zoom, dpi);
+  for (double smaller = px; zoom != 100 && smaller > px * 0.9 && !StatusTextsFit(f, labelWidth, frame);) {
+    smaller -= 0.125;
+    f = ZoomedFont(face, smaller, zoom, dpi);
+  }
   return f;
 }
 }  // namespace
@@ -138,12 +164,9 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   table_ = new TableView(form, client);
   table_->move(0, 0);
 
-  // The window's own face, 11 pixels high. Where the original is missing a
-  // condensed face keeps the status texts within their 200-pixel panels.
-  QFont small = font();
-  small.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-                     QStringLiteral("DejaVu Sans")});
-  small.setPixelSize(11);
+  // The window's own face, 11 pixels high where one fits: every status text
+  // must show whole in its 200-pixel panel.
+  const QFont small = ChooseStatusFont(font(), AllStatusTexts(), TStatusBar::PanelWidth);
   small_ = small;
   client->setFont(small);
 
@@ -290,13 +313,17 @@ void MainWindow::Pick(int percent) {
 
 void MainWindow::ApplyZoom() {
   const int z = zoom_, dpi = logicalDpiY();
-  client_->setFont(ZoomedFont(small_, 11, z, dpi));
-  bar_->setFont(ZoomedFont(small_, 11, z, dpi));
+  // The sunken borders thicken by whole pixels.
+  const int frame = std::max(1, z / 100);
+  for (QLabel* l : {myPts_, hisPts_, panel0_, panel1_}) l->setLineWidth(frame);
+  const int smallPx = small_.pixelSize() > 0 ? small_.pixelSize() : 11;
+  const QFont status =
+      ZoomedStatusFont(small_, smallPx, z, dpi, Zoomed(TStatusBar::PanelWidth, z), frame);
+  client_->setFont(status);
+  bar_->setFont(status);
   myPts_->setFont(ZoomedFont(small_, 13, z, dpi));
   hisPts_->setFont(ZoomedFont(small_, 13, z, dpi));
   button3_->setFont(ZoomedFont(small_, 16, z, dpi));
-  // The sunken borders thicken by whole pixels.
-  for (QLabel* l : {myPts_, hisPts_, panel0_, panel1_}) l->setLineWidth(std::max(1, z / 100));
   client_->setFixedSize(Zoomed(TMainForm::ClientWidth, z), Zoomed(form_.PaintBox.Height, z));
   table_->SetZoom(z);
   bar_->setFixedHeight(Zoomed(form_.StBar.Height, z));

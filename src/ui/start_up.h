@@ -64,6 +64,7 @@ class Program {
   void Message(const std::string& text);
   void Exec(QDialog& dialog);
   void KeepZoom(int percent);
+  void TraceFailed(const std::string& reason);
 
   Options options_;
   StartUpSeams seams_;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
@@ -26,6 +27,7 @@
 #include "table/keyboard.h"
 #include "table/tmainform.h"
 #include "ui/main_window.h"
+#include "table/status_texts.h"
 #include "ui/start_up.h"
 #include "ui/zoom.h"
 #include "started.h"
@@ -71,8 +73,15 @@ TEST_P(ZoomStep, ClientAreaAndEveryControlScaleAndTheWindowStaysFixed) {
   for (QLabel* l : labels)
     if (l->geometry() == Zoomed(f.MyPts, z) || l->geometry() == Zoomed(f.HisPts, z)) ++counters;
   EXPECT_EQ(counters, 2);
-  for (QLabel* panel : w.statusBar()->findChildren<QLabel*>())
+  for (QLabel* panel : w.statusBar()->findChildren<QLabel*>()) {
     EXPECT_EQ(panel->width(), vesk::Zoomed(200, z));
+    // Every status text still shows whole in its panel, set in by half an "x".
+    const QFontMetrics fm(panel->font());
+    for (const std::string& t : AllStatusTexts())
+      EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(t)) + fm.horizontalAdvance('x') / 2,
+                panel->contentsRect().width())
+          << t;
+  }
   w.grab().save(QString(VESK_ARTIFACTS "/zoom-window-%1.png").arg(z));
 }
 
