@@ -96,10 +96,14 @@ void PaintLog::Forget() {
 }
 
 void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const PictureSource& source) {
-  for (RecordedCanvas* c : canvases) c->canvas_ = Canvas(c->Width(), c->Height(), dpr);
+  // Painted aside and put in place at the end: a picture that cannot be
+  // made (source throws) leaves every canvas as it was.
+  std::vector<Canvas> fresh;
+  fresh.reserve(canvases.size());
+  for (RecordedCanvas* c : canvases) fresh.emplace_back(c->Width(), c->Height(), dpr);
   for (const Op& op : ops_) {
-    if (op.target >= canvases.size()) continue;
-    Canvas& c = canvases[op.target]->canvas_;
+    if (op.target >= fresh.size()) continue;
+    Canvas& c = fresh[op.target];
     c.BrushColor = QColor(op.brush);
     c.BrushSolid = op.solid;
     c.PenColor = QColor(op.pen);
@@ -111,10 +115,11 @@ void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const 
       case Kind::Pixel: c.SetPixel(a.Left, a.Top, QColor(op.pen)); break;
       case Kind::Draw: c.Draw(a.Left, a.Top, source(op.picture)); break;
       case Kind::Copy:
-        if (op.source < canvases.size()) c.CopyRect(a, canvases[op.source]->canvas_, op.from);
+        if (op.source < fresh.size()) c.CopyRect(a, fresh[op.source], op.from);
         break;
     }
   }
+  for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->canvas_ = std::move(fresh[i]);
 }
 
 }  // namespace vesk

@@ -68,7 +68,8 @@ class PaintLog {
 
   // Paints canvases[i] (the log's canvas number i) again at dpr, from white
   // through every operation still recorded, with the pictures source gives.
-  // Their drawing settings stay as they are.
+  // Their drawing settings stay as they are. When source throws, so does
+  // this, and every canvas stays as it was.
   void Replay(int dpr, std::span<RecordedCanvas* const> canvases, const PictureSource& source);
 
   // Operations kept now; what Replay repeats.

@@ -112,7 +112,11 @@ bool TMainForm::SetPixelRatio(int dpr) {
     return id < made.cards.size() ? made.cards[id] : QImage();
   };
   RecordedCanvas* const canvases[] = {&PaintBox.Picture, &BG0.Picture, &BG1.Picture};
-  paints_.Replay(dpr, canvases, picture);
+  try {
+    paints_.Replay(dpr, canvases, picture);
+  } catch (const std::exception&) {
+    return false;
+  }
   // Forms not yet made or closed keep no pictures.
   spare_.reset();
   if (!CardIL.empty()) {

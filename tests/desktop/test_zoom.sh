@@ -131,4 +131,10 @@ press_key ctrl+plus
 # Had the press above gone to 200 %, this would bring it to 150, not 100.
 zoom_to 100 ctrl+minus
 grep -q '^Zoom=100$' "$XDG_CONFIG_HOME/Xol software/Vesk.conf" || fail "the zoom was not kept"
+# The manual page names the keys.
+if [ -n "${VESK_SOURCE:-}" ]; then
+  for k in Ctrl+Plus Ctrl+Minus Ctrl+0 "Zoom In"; do
+    grep -q -- "$k" "$VESK_SOURCE/resources/vesk.6" || fail "the manual page does not name $k"
+  done
+fi
 echo "zoom: all checks passed"

@@ -162,6 +162,10 @@ TEST(HelpWindow, OpensAtTheRulesOfTheGame) {
       "Continue",
       "Shift+1",
       "Enter or Space",
+      "Zoom In",
+      "Ctrl+Plus",
+      "Ctrl+Minus",
+      "Ctrl+0",
   };
   for (const char* r : rules) EXPECT_TRUE(text.contains(QString::fromUtf8(r))) << r;
   Save(help, "help_window");
