@@ -71,10 +71,7 @@ class Session {
   Session(uint64_t seed, TraceWriter* trace, Tally& tally)
       : player_(form_, seed ^ 0x9E3779B97F4A7C15ull), tally_(tally) {
     form_.FormCreate(seed);
-    if (trace) {
-      form_.data.Trace = trace;
-      form_.random.Observer = [trace](uint32_t, uint32_t result) { trace->RandomResult(result); };
-    }
+    if (trace) form_.play.Listeners.Add(*trace);
   }
 
   // Plays `matches` matches; every abortEvery-th is abandoned by "&New deal".

@@ -1,7 +1,6 @@
 // The human chooses cards by releases on the table and confirms with Continue.
 #include "rules/computer_answer.h"
 #include "rules/hand.h"
-#include "rules/trace.h"
 #include "rules/trick.h"
 #include "table/tmainform.h"
 
@@ -130,11 +129,11 @@ void TMainForm::EndChoosing() {
   PaintBoxOnMouseUp = nullptr;
   Button3OnClick = &TMainForm::EndParty;
   HideButton3();
-  if (data.Trace) data.Trace->ChoiceAccepted(data);
+  play.Listeners.ChoiceAccepted(data);
   if (data.MyMove)
-    JudgeHisAnswer(data);
+    JudgeHisAnswer(data, play);
   else
-    MakeMyAnswer(data);
+    MakeMyAnswer(data, play);
 }
 
 }  // namespace vesk

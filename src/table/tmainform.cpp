@@ -10,8 +10,6 @@ const char* const OutOfResources = "System is out of resources!";
 
 TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
   LoadPicture = PaintPicture;
-  data.Table = this;
-  data.Rnd = &random;
 
   PaintBox = {};
   PaintBox.Left = 0, PaintBox.Top = 0, PaintBox.Width = 522, PaintBox.Height = 390;
@@ -120,8 +118,17 @@ void TMainForm::Button3Click() {
 
 void TMainForm::mnQuitClick() {
   if (Closed) return;
-  Closed = true;
+  WindowClosing();
   if (OnClose) OnClose();
+}
+
+void TMainForm::WindowClosing() {
+  if (Closed) return;
+  Closed = true;
+  if (matchRunning_) {
+    matchRunning_ = false;
+    play.Listeners.MatchAbandoned(data, LeftBy::WindowClosed, Status(1));
+  }
 }
 
 void TMainForm::ShowButton3() {

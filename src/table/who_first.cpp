@@ -1,6 +1,5 @@
 // The draw for who leads the first deal of a match.
 #include "rules/lead_draw.h"
-#include "rules/trace.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -37,7 +36,7 @@ void TMainForm::WhoFirstResult() {
   // Positions 7..34 always hold at least two ranks, so this ends.
   uint32_t r = 0;
   do {
-    r = (*data.Rnd)(28) + 7;
+    r = play.Draw(28) + 7;
   } while (data.Pack[r].Rank == his.Rank);
   Label1.Visible = true;
   const Card mine = data.Pack[r];
@@ -49,9 +48,8 @@ void TMainForm::WhoFirstResult() {
   SetStatus(1, " ");
   ShowButton3();
   Button3OnClick = &TMainForm::WhoFirstPress;
-  if (data.Trace)
-    data.Trace->Drawn(data, drawClick_.X, drawClick_.Y, hisPick, static_cast<uint8_t>(r),
-                      Status(0), Status(1));
+  play.Listeners.DrawDecided(data, DrawDecision{drawClick_.X, drawClick_.Y, hisPick,
+                                                static_cast<uint8_t>(r), {Status(0), Status(1)}});
 }
 
 void TMainForm::WhoFirstPress() {

@@ -197,9 +197,7 @@ void MainWindow::showEvent(QShowEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  if (!form_.Closed) {
-    form_.Closed = true;  // the close box ends the program like "&Exit"
-  }
+  form_.WindowClosing();  // the close box ends the program like "&Exit"
   form_.FormClose();
   e->accept();
 }

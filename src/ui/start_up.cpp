@@ -50,8 +50,7 @@ bool Program::Create() {
   form_->MessageBox = [this](const std::string& text) { Message(text); };
   if (seams_.trace) {
     trace_ = std::make_unique<TraceWriter>(*seams_.trace);
-    form_->data.Trace = trace_.get();
-    form_->random.Observer = [this](uint32_t, uint32_t result) { trace_->RandomResult(result); };
+    form_->play.Listeners.Add(*trace_);
   }
   if (!form_->FormCreate(options_.seed)) return false;
 

@@ -148,11 +148,11 @@ std::string Join(const std::vector<std::string>& items) {
 }
 
 TEST(WholeMatch, PlaysFromNewDealToTheVerdict) {
-  int draws = 0, deals = 0;
+  int draws = 0;
   for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     TMainForm f;
     ASSERT_TRUE(f.FormCreate(seed));
-    f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+    f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
     Player p(f, seed);
     p.NewDeal();
     const MatchRecord m = PlayToVerdict(f, p);
@@ -160,7 +160,6 @@ TEST(WholeMatch, PlaysFromNewDealToTheVerdict) {
     EXPECT_TRUE(p.problems.empty()) << "seed " << seed << Join(p.problems);
     EXPECT_GE(m.deals, 2) << "seed " << seed;
     draws += m.draw;
-    deals += m.deals;
     if (seed == 1) {
       EXPECT_TRUE(f.PaintBox.Picture.Image().save(QString(VESK_ARTIFACTS) + "/whole_match_verdict.png"));
     }
@@ -174,10 +173,7 @@ void ExpectCleanRestart(TMainForm& f, uint64_t seed, const char* label) {
   TMainForm fresh;
   ASSERT_TRUE(fresh.FormCreate(seed));
   fresh.data = f.data;
-  fresh.data.Table = &fresh;
-  fresh.data.Rnd = &fresh.random;
-  fresh.data.Trace = nullptr;
-  fresh.data.ErrorLogPath = f.data.ErrorLogPath;
+  fresh.play.ErrorLog.Path = f.play.ErrorLog.Path;
   f.random.Seed(seed);
   fresh.random.Seed(seed);
   fresh.mnStartClick();
@@ -202,7 +198,7 @@ TEST(WholeMatch, NewDealInTheMiddleOfADealStartsAfresh) {
   for (const Row& r : rows) {
     TMainForm f;
     ASSERT_TRUE(f.FormCreate(21));
-    f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+    f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
     Player p(f, 21);
     p.NewDeal();
     TableDriver drive(f);
@@ -234,7 +230,7 @@ TEST(WholeMatch, NewDealDuringTheDrawStartsAfresh) {
     for (uint64_t seed : {3u, 4u, 5u, 6u}) {
       TMainForm f;
       ASSERT_TRUE(f.FormCreate(8));
-      f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+      f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
       Player p(f, 8);
       TableDriver drive(f);
       for (int tries = 0; tries < 40 && !drive.Drawing(); ++tries) p.NewDeal();
