@@ -2,7 +2,8 @@
 
 #include "rules/deal.h"
 #include "table/picture_checks.h"
-#include "table/table_driver.h"
+#include "play/table_driver.h"
+#include "table/table_snapshot.h"
 #include "table/tmainform.h"
 
 namespace vesk {

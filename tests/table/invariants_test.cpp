@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "rules/random.h"
-#include "table/invariants.h"
+#include "play/invariants.h"
 #include "table/tmainform.h"
-#include "table_driver.h"
+#include "play/table_driver.h"
 
 namespace vesk {
 namespace {

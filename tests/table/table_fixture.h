@@ -9,7 +9,8 @@
 
 #include "rules/cards.h"
 #include "table/tmainform.h"
-#include "table_driver.h"
+#include "play/table_driver.h"
+#include "table/table_snapshot.h"
 
 namespace vesk::test {
 

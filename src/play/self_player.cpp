@@ -1,4 +1,4 @@
-#include "selfplay_player.h"
+#include "play/self_player.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "table/invariants.h"
+#include "play/invariants.h"
 
 #include <algorithm>
 #include <array>
