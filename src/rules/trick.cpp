@@ -15,9 +15,9 @@ int LayerX(int n) { return 25 - FloorDiv(n, 2); }
 int LayerY(int n) { return 10 - FloorDiv(n, 4); }
 
 // Clears what showed of one layer above and to the left of the layer below.
-// Layers under the bottom card are off the stack: nothing of them is visible.
+// Below the bottom card the layers go on to the right and down; the strips of
+// layer -1 clear the last column the stack's left edge left behind.
 void ClearLayerStrips(TablePort& table, int n) {
-  if (n < 0) return;
   const int x = LayerX(n), y = LayerY(n);
   table.FillGreen(x - 4, y - 4, x + 94, y);
   table.FillGreen(x - 4, y, x, y + 69);
@@ -84,12 +84,7 @@ void TakePair(Data& d, Play& play, uint8_t i) {
   if (d.PackPos < 36) play.Table.DrawPackBack(LayerX(top), LayerY(top));
 
   d.PackPos = static_cast<uint16_t>(d.PackPos + 2);
-  if (d.PackPos == 36) {
-    play.Table.FillGreen(24, 9, 122, 155);
-    // The strips stop two rows short of the backs' lower edge, so the corner
-    // of the stack left of x 24 would stay behind: clear it with the rest.
-    play.Table.FillGreen(11, 3, 24, 81);
-  }
+  if (d.PackPos == 36) play.Table.FillGreen(24, 9, 122, 155);
 }
 
 }  // namespace vesk

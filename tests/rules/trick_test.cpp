@@ -170,12 +170,17 @@ TEST_F(TrickTest, PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard) {
        32,
        {"FillGreen 21 6 119 10", "FillGreen 21 10 25 79", "FillGreen 20 6 118 10",
         "FillGreen 20 10 24 79", "DrawPackBack 24 10"}},
+      // Layers below 0 go on to the right and down: layer -1 lies at (26, 11).
       {"last face-down card and the trump card",
        34,
-       {"FillGreen 21 6 119 10", "FillGreen 21 10 25 79", "DrawPackBack 25 10",
-        "FillGreen 24 9 122 155", "FillGreen 11 3 24 81"}},
-      {"pack used up", 36, {}},
-      {"last pair of the deal", 40, {}},
+       {"FillGreen 22 7 120 11", "FillGreen 22 11 26 80", "FillGreen 21 6 119 10",
+        "FillGreen 21 10 25 79", "DrawPackBack 25 10", "FillGreen 24 9 122 155"}},
+      {"pack used up: layers -3 and -2", 36,
+       {"FillGreen 23 7 121 11", "FillGreen 23 11 27 80", "FillGreen 22 7 120 11",
+        "FillGreen 22 11 26 80"}},
+      {"last pair of the deal: layers -7 and -6", 40,
+       {"FillGreen 25 8 123 12", "FillGreen 25 12 29 81", "FillGreen 24 8 122 12",
+        "FillGreen 24 12 28 81"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.label);
