@@ -8,7 +8,9 @@ bool PlainPlayer::Act(Event& made) {
   if (!drive_.Choosing()) Reset();
   if (drive_.Drawing()) {
     // Anywhere on the fan's backs, their edges included.
-    drive_.Release(FanLeft + static_cast<int32_t>(rnd_(433)), FanTop + static_cast<int32_t>(rnd_(72)));
+    const Rect fan{FanStrips.Left, FanStrips.Top, FanLastBack.Right, FanLastBack.Bottom};
+    drive_.Release(fan.Left + static_cast<int32_t>(rnd_(fan.Right - fan.Left + 1)),
+                   fan.Top + static_cast<int32_t>(rnd_(fan.Bottom - fan.Top + 1)));
     return true;
   }
   if (drive_.Choosing()) {

@@ -32,10 +32,10 @@ class TableDriver {
     const QImage& table = f_.PaintBox.Picture.Image();
     const int d = f_.PaintBox.Picture.Dpr();
     // Inside the one-pixel frame that DrawCard paints over the picture.
-    for (int y = d; y < 95 * d; ++y) {
+    for (int y = d; y < (CardHeight - 1) * d; ++y) {
       const int ty = corner.Y * d + y;
       if (ty < 0 || ty >= table.height()) return false;
-      for (int x = d; x < 70 * d; ++x) {
+      for (int x = d; x < (CardWidth - 1) * d; ++x) {
         const int tx = corner.X * d + x;
         if (tx < 0 || tx >= table.width()) return false;
         if ((table.pixel(tx, ty) & 0xFFFFFF) != (face.pixel(x, y) & 0xFFFFFF)) return false;
@@ -54,7 +54,7 @@ class TableDriver {
   }
 
   // The middle of a card picture, where a person releases the mouse.
-  static Point Middle(Point corner) { return Point{corner.X + 35, corner.Y + 48}; }
+  static Point Middle(Point corner) { return Point{corner.X + CardWidth / 2, corner.Y + CardHeight / 2}; }
 
   // --- acting ---------------------------------------------------------------------
 

@@ -8,8 +8,6 @@ namespace {
 
 constexpr uint8_t Computer = 1;
 
-bool IsEmpty(Card c) { return c.Rank == 5; }
-
 // Whether any card of the human's hand beats this one.
 bool HeCanBeat(const Data& d, Card c) {
   for (uint8_t j = 1; j <= 3; ++j)

@@ -7,18 +7,13 @@
 #include <cstdint>
 
 #include "rules/card.h"
+#include "rules/geometry.h"
 #include "rules/slots.h"
 
 namespace vesk {
 
 using Hand = Slots<Card, 3>;
 using PackCards = Slots<Card, 42>;
-
-struct Point {
-  int32_t X = 0;
-  int32_t Y = 0;
-  constexpr bool operator==(const Point&) const = default;
-};
 
 struct Data {
   PackCards Pack{};

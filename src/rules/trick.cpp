@@ -7,20 +7,13 @@ namespace vesk {
 
 namespace {
 
-// Rounds towards minus infinity, so a layer below the bottom keeps its place.
-int FloorDiv(int a, int b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
-
-// A layer of the pack picture, counted from the bottom card up.
-int LayerX(int n) { return 25 - FloorDiv(n, 2); }
-int LayerY(int n) { return 10 - FloorDiv(n, 4); }
-
 // Clears what showed of one layer above and to the left of the layer below.
 // Below the bottom card the layers go on to the right and down; the strips of
 // layer -1 clear the last column the stack's left edge left behind.
 void ClearLayerStrips(TablePort& table, int n) {
-  const int x = LayerX(n), y = LayerY(n);
-  table.FillGreen(x - 4, y - 4, x + 94, y);
-  table.FillGreen(x - 4, y, x, y + 69);
+  const Point p = PackLayerCorner(n);
+  table.FillGreen(p.X - 4, p.Y - 4, p.X + BackWidth - 2, p.Y);
+  table.FillGreen(p.X - 4, p.Y, p.X, p.Y + BackHeight - 2);
 }
 
 bool IsImpossible(uint8_t points) { return points == 1 || points == 255; }
@@ -81,7 +74,10 @@ void TakePair(Data& d, Play& play, uint8_t i) {
   const int top = 34 - static_cast<int>(d.PackPos);
   ClearLayerStrips(play.Table, top - 1);
   ClearLayerStrips(play.Table, top);
-  if (d.PackPos < 36) play.Table.DrawPackBack(LayerX(top), LayerY(top));
+  if (d.PackPos < 36) {
+    const Point p = PackLayerCorner(top);
+    play.Table.DrawPackBack(p.X, p.Y);
+  }
 
   d.PackPos = static_cast<uint16_t>(d.PackPos + 2);
   if (d.PackPos == 36) play.Table.FillGreen(24, 9, 122, 155);

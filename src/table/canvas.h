@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "rules/card.h"
+#include "rules/geometry.h"
 
 namespace vesk {
 

@@ -7,7 +7,7 @@ namespace vesk {
 void TMainForm::EndParty() {
   // Both hands and both table rows.
   const Point myHand1 = data.CardPos[7], hisTable3 = data.CardPos[6], hisHand3 = data.CardPos[3];
-  FillGreen(myHand1.X, myHand1.Y, hisTable3.X + 71, hisHand3.Y + 96);
+  FillGreen(myHand1.X, myHand1.Y, hisTable3.X + CardWidth, hisHand3.Y + CardHeight);
 
   // Both hands always hold as many cards, so the computer's tells.
   for (int k = 1; k <= 3; ++k) {

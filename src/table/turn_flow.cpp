@@ -13,7 +13,7 @@ void TMainForm::MakeMove() {
 
   // The middle band: every card the previous move left on the table.
   const Point myTable1 = data.CardPos[10], hisTable3 = data.CardPos[6];
-  FillGreen(myTable1.X, myTable1.Y, hisTable3.X + 71, hisTable3.Y + 96);
+  FillGreen(myTable1.X, myTable1.Y, hisTable3.X + CardWidth, hisTable3.Y + CardHeight);
   Table().BrushSolid = false;
 
   for (int k = 1; k <= 3; ++k) {

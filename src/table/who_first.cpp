@@ -7,7 +7,7 @@ namespace vesk {
 void TMainForm::WhoFirstStart() {
   SetStatus(0, "We're choosing who's gonna lead first");
   SetStatus(1, "Click the pack to choose your card");
-  DrawCard(37, 45, data.Pack[36]);
+  DrawCard(TrumpCardCorner.X, TrumpCardCorner.Y, data.Pack[36]);
   for (int32_t j = 0; j < FanBacks; ++j) DrawPackBack(FanLeft + FanStep * j, FanTop);
   data.MyPlayed = 0;
   // "&New deal" in the middle of play leaves the counters up; the draw shows
@@ -18,9 +18,9 @@ void TMainForm::WhoFirstStart() {
 }
 
 void TMainForm::WhoFirstClick(int32_t X, int32_t Y) {
-  if (InRect(25, 10, 361, 81, X, Y))
+  if (Hits(FanStrips, X, Y))
     data.MyPlayed = StripPick(X);
-  else if (InRect(361, 10, 457, 81, X, Y))
+  else if (Hits(FanLastBack, X, Y))
     data.MyPlayed = 7;
   if (data.MyPlayed > 0) {
     drawClick_ = {X, Y};
@@ -58,7 +58,7 @@ void TMainForm::WhoFirstPress() {
   // From the first back's right edge on: everything left of it lies under the
   // pack that DrawPack paints next, so no sliver of the fan stays behind.
   const Point lastSlot = data.CardPos[12];
-  FillGreen(FanLeft + FanBackWidth, FanTop, lastSlot.X + 71, lastSlot.Y + 96);
+  FillGreen(FanLeft + BackWidth, FanTop, lastSlot.X + CardWidth, lastSlot.Y + CardHeight);
   DrawPack();
   MyPts.Visible = true;
   HisPts.Visible = true;
