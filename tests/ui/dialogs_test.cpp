@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 
 #include "rules/product.h"
+#include "ui/product_texts.h"
 #include "ui/about_dlg.h"
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"
