@@ -32,14 +32,24 @@ class TableDriver {
     const QImage& table = f_.PaintBox.Picture.Image();
     const int d = f_.PaintBox.Picture.Dpr();
     // Inside the one-pixel frame that DrawCard paints over the picture.
+    const int left = corner.X * d + d, right = corner.X * d + (CardWidth - 1) * d;
+    if (left < 0 || right > table.width()) return false;
+    // Opaque 32-bit pictures compare by rows; anything else pixel by pixel.
+    const bool rows = table.depth() == 32 && face.depth() == 32 && !table.hasAlphaChannel() &&
+                      !face.hasAlphaChannel();
     for (int y = d; y < (CardHeight - 1) * d; ++y) {
       const int ty = corner.Y * d + y;
       if (ty < 0 || ty >= table.height()) return false;
-      for (int x = d; x < (CardWidth - 1) * d; ++x) {
-        const int tx = corner.X * d + x;
-        if (tx < 0 || tx >= table.width()) return false;
-        if ((table.pixel(tx, ty) & 0xFFFFFF) != (face.pixel(x, y) & 0xFFFFFF)) return false;
+      if (rows) {
+        const auto* t = reinterpret_cast<const QRgb*>(table.constScanLine(ty)) + left;
+        const auto* f = reinterpret_cast<const QRgb*>(face.constScanLine(y)) + d;
+        for (int x = 0; x < right - left; ++x)
+          if ((t[x] ^ f[x]) & 0xFFFFFF) return false;
+        continue;
       }
+      for (int x = d; x < (CardWidth - 1) * d; ++x)
+        if ((table.pixel(corner.X * d + x, ty) & 0xFFFFFF) != (face.pixel(x, y) & 0xFFFFFF))
+          return false;
     }
     return true;
   }
