@@ -36,7 +36,6 @@ class RecordedCanvas {
   int Height() const { return canvas_.Height(); }
   int Dpr() const { return canvas_.Dpr(); }
   const QImage& Image() const { return canvas_.Image(); }
-  bool IsNull() const { return canvas_.IsNull(); }
   // Reading as a plain canvas is harmless; drawing on one would go unrecorded.
   operator const Canvas&() const { return canvas_; }
 

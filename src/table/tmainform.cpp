@@ -13,8 +13,6 @@ const char* const OutOfResources = "System is out of resources!";
 
 TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
   LoadPicture = PaintPicture;
-  data.Table = this;
-  data.Rnd = &random;
 
   PaintBox = {};
   PaintBox.Left = 0, PaintBox.Top = 0, PaintBox.Width = 522, PaintBox.Height = 390;
@@ -25,8 +23,8 @@ TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
 
   uint8_t index = 1;
   for (TImage* bg : {&BG0, &BG1}) {
-    bg->Top = 320, bg->Width = 71, bg->Height = 96, bg->Visible = false;
-    bg->Picture = RecordedCanvas(paints_, index++, 71, 96, dpr_);
+    bg->Top = 320, bg->Width = CardWidth, bg->Height = CardHeight, bg->Visible = false;
+    bg->Picture = RecordedCanvas(paints_, index++, CardWidth, CardHeight, dpr_);
   }
   BG0.Left = 216;
   BG1.Left = 312;
@@ -85,11 +83,11 @@ TMainForm::Pictures TMainForm::MakePictures(int dpr) const {
   made.cards.reserve(38);
   for (int suit = 0; suit <= 3; ++suit)
     for (int rank = 6; rank <= 14; ++rank)
-      made.cards.push_back(load("CARD" + std::to_string(suit * 10 + rank - 6), 71, 96));
-  made.cards.push_back(load("SKIN0", 71, 96));
-  made.cards.push_back(load("EMPTY0", 71, 96));
-  made.packBack = load("SKINT0", 96, 71);
-  made.windowMark = load("BRKWIN", 70, 50);
+      made.cards.push_back(load("CARD" + std::to_string(suit * 10 + rank - 6), CardWidth, CardHeight));
+  made.cards.push_back(load("SKIN0", CardWidth, CardHeight));
+  made.cards.push_back(load("EMPTY0", CardWidth, CardHeight));
+  made.packBack = load("SKINT0", BackWidth, BackHeight);
+  made.windowMark = load("BRKWIN", WindowMarkWidth, WindowMarkHeight);
   return made;
 }
 
@@ -172,8 +170,17 @@ void TMainForm::Button3Click() {
 
 void TMainForm::mnQuitClick() {
   if (Closed) return;
-  Closed = true;
+  WindowClosing();
   if (OnClose) OnClose();
+}
+
+void TMainForm::WindowClosing() {
+  if (Closed) return;
+  Closed = true;
+  if (matchRunning_) {
+    matchRunning_ = false;
+    play.Listeners.MatchAbandoned(data, LeftBy::WindowClosed, Status(1));
+  }
 }
 
 void TMainForm::ShowButton3() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/data.h"
+#include "rules/play.h"
 #include "rules/random.h"
 #include "table/canvas.h"
 #include "table/components.h"
@@ -40,6 +41,8 @@ class TMainForm : public TablePort {
 
   Data data;
   Random random;
+  // What the rules are handed beside data; listeners are added to play.Listeners.
+  Play play{*this, random};
 
   // --- seams to the outside -------------------------------------------------
   // Pictures by resource name; tests replace it to make one fail.
@@ -64,6 +67,8 @@ class TMainForm : public TablePort {
   void Button3Click();                         // click, Enter or Space; ignored while hidden
   void mnStartClick();                         // "&New deal"
   void mnQuitClick();                          // "&Exit"
+  // The window is closing ("&Exit", the close box): later events are ignored.
+  void WindowClosing();
 
   // --- bindings: re-pointed from phase to phase; null ignores the event ------
   using MouseUpHandler = void (TMainForm::*)(int32_t X, int32_t Y);
@@ -137,7 +142,8 @@ class TMainForm : public TablePort {
   int dpr_ = 1;
   PaintLog paints_;  // of PaintBox, BG0 and BG1, in that order
   std::optional<Pictures> spare_;  // the pictures at the ratio before
-  Point drawClick_{};  // the release that picked from the fan, for the trace
+  Point drawClick_{};  // the release that picked from the fan, for the listeners
+  bool matchRunning_ = false;  // a match has begun and its verdict is not shown
 };
 
 }  // namespace vesk

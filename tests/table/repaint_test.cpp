@@ -13,7 +13,7 @@
 #include "table/keyboard.h"
 #include "table/recorded_canvas.h"
 #include "table/tmainform.h"
-#include "table_driver.h"
+#include "table_snapshot.h"
 #include "table_fixture.h"
 
 namespace vesk {
