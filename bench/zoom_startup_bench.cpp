@@ -1,0 +1,197 @@
+// Start-up to the first painted frame of `vesk` with the zoom stored at 300 %
+// against the same start at 100 %, side by side: 11 rounds in alternating
+// order under a private Xvfb of 2048 x 1536, large enough for every step.
+// The first frame is the moment the table's green first shows on the screen's
+// middle row, which both windows cross, opening centred.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <signal.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+fs::path BinDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+fs::path Scratch() {
+  static const fs::path dir = fs::temp_directory_path() / ("vesk-zoom-bench-" + std::to_string(getpid()));
+  return dir;
+}
+
+// A settings folder whose file shows no introduction and holds this zoom.
+fs::path ConfigHome(int zoom) {
+  const fs::path dir = Scratch() / ("config-" + std::to_string(zoom));
+  fs::create_directories(dir / "Xol software");
+  std::ofstream(dir / "Xol software" / "Vesk.conf") << "[General]\nStartCount=5\nZoom=" << zoom << "\n";
+  return dir;
+}
+
+bool GreenOnMiddleRow() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect g = screen->geometry();
+  const QImage row = screen->grabWindow(0, 0, g.height() / 2, g.width(), 1).toImage();
+  for (int x = 0; x < row.width(); ++x)
+    if ((row.pixel(x, 0) & 0xFFFFFF) == 0x008000) return true;
+  return false;
+}
+
+// Milliseconds from the start of vesk at this zoom to its first frame; < 0 on failure.
+double FirstFrameMs(int zoom, std::string& why) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.emplace_back(*e);
+  env.push_back("XDG_CONFIG_HOME=" + ConfigHome(zoom).string());
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  std::vector<char*> envp;
+  for (std::string& s : env) envp.push_back(s.data());
+  envp.push_back(nullptr);
+  std::string path = (BinDir() / "vesk").string();
+  char* argv[] = {path.data(), nullptr};
+  if (GreenOnMiddleRow()) {
+    why = "the screen shows green before the start";
+    return -1;
+  }
+  pid_t pid = 0;
+  const auto t0 = Clock::now();
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
+    why = "cannot start " + path;
+    return -1;
+  }
+  double ms = -1;
+  while (Clock::now() - t0 < std::chrono::seconds(20)) {
+    if (GreenOnMiddleRow()) {
+      ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      break;
+    }
+    int st = 0;
+    if (waitpid(pid, &st, WNOHANG) == pid) {
+      why = "vesk ended before its first frame";
+      return -1;
+    }
+  }
+  kill(pid, SIGTERM);
+  int st = 0;
+  waitpid(pid, &st, 0);
+  const auto t1 = Clock::now();
+  while (GreenOnMiddleRow() && Clock::now() - t1 < std::chrono::seconds(5))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (ms < 0) why = "vesk showed no frame within 20 s";
+  return ms;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double at100 = 0, at300 = 0;
+
+void BM_StartUpAt300Against100(benchmark::State& state) {
+  const int rounds = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    std::vector<double> a, b;
+    for (int i = 0; i < rounds; ++i)
+      for (int j = 0; j < 2; ++j) {
+        const int zoom = (i + j) % 2 == 0 ? 300 : 100;
+        std::string why;
+        const double ms = FirstFrameMs(zoom, why);
+        if (ms < 0) {
+          state.SkipWithError(why.c_str());
+          return;
+        }
+        (zoom == 300 ? b : a).push_back(ms);
+      }
+    at100 = Median(a);
+    at300 = Median(b);
+    state.SetIterationTime(at300 / 1000.0);
+  }
+  state.counters["at100_ms"] = at100;
+  state.counters["at300_ms"] = at300;
+  state.counters["ratio"] = at300 / at100;
+}
+
+BENCHMARK(BM_StartUpAt300Against100)->Arg(11)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Starts Xvfb with a screen of 2048 x 1536 on a free display; its pid, or 0.
+pid_t StartXvfb(std::string& display) {
+  int fds[2];
+  if (pipe(fds) != 0) return 0;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::string prog = "Xvfb", fd = "-displayfd", three = "3", screen = "-screen", zero = "0",
+              size = "2048x1536x24", listen = "-nolisten", tcp = "tcp";
+  char* argv[] = {prog.data(), fd.data(), three.data(), screen.data(), zero.data(), size.data(),
+                  listen.data(), tcp.data(), nullptr};
+  pid_t pid = 0;
+  const int failed = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (failed) {
+    close(fds[0]);
+    return 0;
+  }
+  // The server writes its display number once it is ready.
+  std::string number;
+  char c = 0;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (number.empty()) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    return 0;
+  }
+  display = ":" + number;
+  return pid;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string display;
+  const pid_t xvfb = StartXvfb(display);
+  if (!xvfb) {
+    std::fprintf(stderr, "zoom_startup_bench: Xvfb could not be started\n");
+    return 1;
+  }
+  setenv("DISPLAY", display.c_str(), 1);
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  int status = 0;
+  {
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) status = 1;
+    else benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+  }
+  if (at100 > 0)
+    std::printf("start-up to first frame: Zoom=300 %.1f ms, Zoom=100 %.1f ms, ratio %.2f (target 1.2 or less: %s)\n",
+                at300, at100, at300 / at100, at300 / at100 <= 1.2 ? "met" : "missed");
+  kill(xvfb, SIGTERM);
+  waitpid(xvfb, nullptr, 0);
+  std::error_code ec;
+  fs::remove_all(Scratch(), ec);
+  return status;
+}
