@@ -58,7 +58,7 @@ bool TMainForm::FormCreate(std::optional<uint64_t> seed) {
     auto load = [this](const std::string& name, int w, int h) {
       QImage picture = LoadPicture ? LoadPicture(name, dpr_) : PaintPicture(name, dpr_);
       if (picture.isNull() || picture.width() != w * dpr_ || picture.height() != h * dpr_)
-        throw std::runtime_error("picture " + name);
+        throw std::runtime_error(OutOfResources);  // what a guard shows, if this is at first use
       return picture;
     };
     // Faces by suit and rank, then the back and the empty slot.
