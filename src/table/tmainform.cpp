@@ -9,8 +9,6 @@ const char* const OutOfResources = "System is out of resources!";
 }
 
 TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
-  LoadPicture = PaintPicture;
-
   PaintBox = {};
   PaintBox.Left = 0, PaintBox.Top = 0, PaintBox.Width = 522, PaintBox.Height = 390;
   PaintBox.Picture = Canvas(PaintBox.Width, PaintBox.Height, dpr_);
@@ -54,19 +52,19 @@ bool TMainForm::FormCreate(std::optional<uint64_t> seed) {
   Label1.Top = data.CardPos[10].Y - 20;
 
   try {
-    auto load = [&](const std::string& name, int w, int h) {
-      QImage picture = LoadPicture ? LoadPicture(name, dpr_) : QImage();
+    auto load = [this](const std::string& name, int w, int h) {
+      QImage picture = LoadPicture ? LoadPicture(name, dpr_) : PaintPicture(name, dpr_);
       if (picture.isNull() || picture.width() != w * dpr_ || picture.height() != h * dpr_)
-        throw std::runtime_error("picture " + name);
+        throw std::runtime_error(OutOfResources);  // what a guard shows, if this is at first use
       return picture;
     };
-    CardIL.clear();
-    CardIL.reserve(38);
-    for (int suit = 0; suit <= 3; ++suit)
-      for (int rank = 6; rank <= 14; ++rank)
-        CardIL.push_back(load("CARD" + std::to_string(suit * 10 + rank - 6), CardWidth, CardHeight));
-    CardIL.push_back(load("SKIN0", CardWidth, CardHeight));
-    CardIL.push_back(load("EMPTY0", CardWidth, CardHeight));
+    // Faces by suit and rank, then the back and the empty slot.
+    auto cardName = [](std::size_t i) {
+      return i < 36 ? "CARD" + std::to_string(i / 9 * 10 + i % 9) : i == 36 ? "SKIN0" : "EMPTY0";
+    };
+    CardIL.Reset(38, [load, cardName](std::size_t i) { return load(cardName(i), CardWidth, CardHeight); });
+    if (LoadPicture)
+      for (std::size_t i = 0; i < CardIL.size(); ++i) (void)CardIL[i];
     PackBack = load("SKINT0", BackWidth, BackHeight);
     data.BackCard.Rank = 1;
     WindowMark = load("BRKWIN", WindowMarkWidth, WindowMarkHeight);
