@@ -178,10 +178,10 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   if (result.minimal_ms > 0 && result.minimal_mb > 0) {
     const double t = result.vesk_ms / result.minimal_ms, m = result.vesk_mb / result.minimal_mb;
-    std::printf("start-up to first frame: vesk %.1f ms, minimal window %.1f ms, ratio %.2f (target 1.5 or less: %s)\n",
-                result.vesk_ms, result.minimal_ms, t, t <= 1.5 ? "met" : "missed");
-    std::printf("resident memory: vesk %.1f MB, minimal window %.1f MB, ratio %.2f (target 1.3 or less: %s)\n",
-                result.vesk_mb, result.minimal_mb, m, m <= 1.3 ? "met" : "missed");
+    std::printf("start-up to first frame: vesk %.1f ms, minimal window %.1f ms, ratio %.2f (target 1.2 or less: %s)\n",
+                result.vesk_ms, result.minimal_ms, t, t <= 1.2 ? "met" : "missed");
+    std::printf("resident memory: vesk %.1f MB, minimal window %.1f MB, ratio %.2f (target 1.15 or less: %s)\n",
+                result.vesk_mb, result.minimal_mb, m, m <= 1.15 ? "met" : "missed");
   }
   std::error_code ec;
   fs::remove_all(fs::temp_directory_path() / ("vesk-startup-bench-" + std::to_string(getpid())), ec);

@@ -7,6 +7,8 @@
 // drawn at full resolution.
 #include <QColor>
 #include <QImage>
+#include <cstdint>
+#include <vector>
 
 #include "rules/geometry.h"
 
@@ -39,10 +41,34 @@ class Canvas {
   // Copies src's rectangle s onto this canvas's rectangle d (same size).
   void CopyRect(const Rect& d, const Canvas& src, const Rect& s);
 
+  // On (the default), green is not written where the canvas knows it is green
+  // already; off, every operation writes every pixel it covers. The picture is
+  // the same either way.
+  void SkipUnchanged(bool on);
+
  private:
+  // A logical area: columns l..r-1, rows t..b-1.
+  struct Box {
+    int l = 0, t = 0, r = 0, b = 0;
+    bool Empty() const { return r <= l || b <= t; }
+  };
+  // Per logical row, the columns l..r-1 outside which the row is known to be table green.
+  struct Span {
+    int l = 0, r = 0;
+  };
+
   void Fill(int32_t l, int32_t t, int32_t r, int32_t b, const QColor& c);
+  void FillGreen(const Box& area);
+  void WritePixels(const Box& logical, QRgb value);
+  void Written(const Box& logical);
+  static Box Reached(const QRect& device, int dpr);
+
   int width_ = 0, height_ = 0, dpr_ = 1;
   QImage image_;
+  bool skip_ = true;
+  std::vector<Span> notGreen_;
+  // The area of the last picture drawn, while every row's span still holds it.
+  Box lastDrawn_;
 };
 
 }  // namespace vesk

@@ -100,7 +100,13 @@ void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const 
   // made (source throws) leaves every canvas as it was.
   std::vector<Canvas> fresh;
   fresh.reserve(canvases.size());
-  for (RecordedCanvas* c : canvases) fresh.emplace_back(c->Width(), c->Height(), dpr);
+  const auto blank = [&](std::size_t i, int w, int h) {
+    Canvas c(w, h, dpr);
+    c.SkipUnchanged(canvases[i]->skipUnchanged_);
+    return c;
+  };
+  for (std::size_t i = 0; i < canvases.size(); ++i)
+    fresh.push_back(blank(i, canvases[i]->Width(), canvases[i]->Height()));
   for (const Op& op : ops_) {
     if (op.target >= fresh.size()) continue;
     Canvas& c = fresh[op.target];
@@ -109,7 +115,7 @@ void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const 
     c.PenColor = QColor(op.pen);
     const Rect& a = op.area;
     switch (op.kind) {
-      case Kind::Reset: c = Canvas(a.Right, a.Bottom, dpr); break;
+      case Kind::Reset: c = blank(op.target, a.Right, a.Bottom); break;
       case Kind::Rectangle: c.Rectangle(a.Left, a.Top, a.Right, a.Bottom); break;
       case Kind::RoundRect: c.RoundRect(a.Left, a.Top, a.Right, a.Bottom); break;
       case Kind::Pixel: c.SetPixel(a.Left, a.Top, QColor(op.pen)); break;

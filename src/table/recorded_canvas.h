@@ -51,6 +51,11 @@ class RecordedCanvas {
   // picture is the one with this id at the canvas's ratio.
   void Draw(int32_t x, int32_t y, const QImage& picture, uint16_t pictureId);
   void CopyRect(const Rect& d, const RecordedCanvas& src, const Rect& s);
+  // As on a Canvas; kept when the canvas is painted again.
+  void SkipUnchanged(bool on) {
+    skipUnchanged_ = on;
+    canvas_.SkipUnchanged(on);
+  }
 
  private:
   friend class PaintLog;
@@ -58,6 +63,7 @@ class RecordedCanvas {
   Canvas canvas_;
   PaintLog* log_ = nullptr;
   uint8_t index_ = 0;
+  bool skipUnchanged_ = true;
 };
 
 class PaintLog {

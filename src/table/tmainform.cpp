@@ -12,8 +12,6 @@ const char* const OutOfResources = "System is out of resources!";
 }
 
 TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
-  LoadPicture = PaintPicture;
-
   PaintBox = {};
   PaintBox.Left = 0, PaintBox.Top = 0, PaintBox.Width = 522, PaintBox.Height = 390;
   PaintBox.Picture = RecordedCanvas(paints_, 0, PaintBox.Width, PaintBox.Height, dpr_);
@@ -72,20 +70,21 @@ bool TMainForm::FormCreate(std::optional<uint64_t> seed) {
 }
 
 TMainForm::Pictures TMainForm::MakePictures(int dpr) const {
-  auto load = [&](const std::string& name, int w, int h) {
-    QImage picture = LoadPicture ? LoadPicture(name, dpr) : QImage();
+  auto load = [loader = LoadPicture, dpr](const std::string& name, int w, int h) {
+    QImage picture = loader ? loader(name, dpr) : PaintPicture(name, dpr);
     if (picture.isNull() || picture.width() != w * dpr || picture.height() != h * dpr)
-      throw std::runtime_error("picture " + name);
+      throw std::runtime_error(OutOfResources);  // what a guard shows, if this is at first use
     return picture;
+  };
+  // Faces by suit and rank, then the back and the empty slot.
+  auto cardName = [](std::size_t i) {
+    return i < 36 ? "CARD" + std::to_string(i / 9 * 10 + i % 9) : i == 36 ? "SKIN0" : "EMPTY0";
   };
   Pictures made;
   made.dpr = dpr;
-  made.cards.reserve(38);
-  for (int suit = 0; suit <= 3; ++suit)
-    for (int rank = 6; rank <= 14; ++rank)
-      made.cards.push_back(load("CARD" + std::to_string(suit * 10 + rank - 6), CardWidth, CardHeight));
-  made.cards.push_back(load("SKIN0", CardWidth, CardHeight));
-  made.cards.push_back(load("EMPTY0", CardWidth, CardHeight));
+  made.cards.Reset(38, [load, cardName](std::size_t i) { return load(cardName(i), CardWidth, CardHeight); });
+  if (LoadPicture)
+    for (std::size_t i = 0; i < made.cards.size(); ++i) (void)made.cards[i];
   made.packBack = load("SKINT0", BackWidth, BackHeight);
   made.windowMark = load("BRKWIN", WindowMarkWidth, WindowMarkHeight);
   return made;

@@ -13,6 +13,7 @@
 #include "rules/random.h"
 #include "table/canvas.h"
 #include "table/components.h"
+#include "table/picture_list.h"
 
 namespace vesk {
 
@@ -33,7 +34,7 @@ class TMainForm : public TablePort {
   TButton Button3;
   TStatusBar StBar;
 
-  std::vector<QImage> CardIL;  // 38 pictures, see the index rule in DrawCard
+  PictureList CardIL;          // 38 pictures, see the index rule in DrawCard
   QImage PackBack;             // the sideways back, 96 x 71
   QImage WindowMark;           // a penalty window, 70 x 50
   // The ids the table's pictures are drawn by: CardIL's indices, then these.
@@ -45,7 +46,9 @@ class TMainForm : public TablePort {
   Play play{*this, random};
 
   // --- seams to the outside -------------------------------------------------
-  // Pictures by resource name; tests replace it to make one fail.
+  // Pictures by resource name; tests set it to make one fail. Set, every
+  // picture is made by it in FormCreate; unset, our own art paints each card
+  // picture at its first use (its names all exist), the others in FormCreate.
   std::function<QImage(const std::string& name, int dpr)> LoadPicture;
   // A modal message box with OK. Without one the text is only recorded.
   std::function<void(const std::string&)> MessageBox;
@@ -131,11 +134,12 @@ class TMainForm : public TablePort {
  private:
   void Changed();
   struct Pictures {
-    std::vector<QImage> cards;
+    PictureList cards;  // each painted at its first use, as CardIL
     QImage packBack, windowMark;
     int dpr = 1;
   };
-  // Every picture at dpr; throws when one cannot be made.
+  // The pictures at dpr, the cards to be painted at first use; throws when
+  // one that is made now cannot be.
   Pictures MakePictures(int dpr) const;
   template <typename F>
   void Guarded(F&& handler);

@@ -19,15 +19,14 @@ namespace vesk {
 namespace {
 const char* const MemoryCaption = "Memory available to Winblows:    ";
 
+// A label at its designed box; one without a size (w 0) is sized to its text when laid out.
 QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h, int points, bool bold) {
   auto* l = new QLabel(QString::fromUtf8(text), parent);
   l->setFont(DialogFont(points, bold));
   if (w > 0)
     l->setGeometry(x, y, w, h);
-  else {
+  else
     l->move(x, y);
-    l->adjustSize();
-  }
   return l;
 }
 }  // namespace
@@ -54,24 +53,13 @@ TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), mem
   ProgramIcon->setGeometry(8, 20, 94, 91);
   ProgramIcon->setAlignment(Qt::AlignCenter);
   ProgramIcon->setAttribute(Qt::WA_TranslucentBackground);
-  {
-    const int dpr = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
-    QPixmap picture = QPixmap::fromImage(ProgramPicture(AboutPictureSize, dpr));
-    picture.setDevicePixelRatio(dpr);
-    ProgramIcon->setPixmap(picture);
-  }
 
   Label1 = MakeLabel(this, "Card game", 110, 16, 123, 17, 10, true);
   Label2 = MakeLabel(this, "'Vesk'", 112, 40, 0, 0, 20, true);
   Label4 = MakeLabel(this, "for Microshaft Winblows 95", 112, 80, 193, 17, 10, true);
-  WidenToText(*Label1, width() - 8);
-  WidenToText(*Label4, width() - 8);
   Label5 = MakeLabel(this, product::MakersNotice, 120, 112, 169, 40, 12, true);
   Label5->setWordWrap(true);
   Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Two lines of this face need a few rows more than the designed box; the
-  // bevel below leaves room for them.
-  Label5->setFixedHeight(std::clamp(Label5->heightForWidth(Label5->width()), 40, 161 - 112));
 
   // A bevel showing its bottom line only.
   Bevel1 = new QFrame(this);
@@ -91,16 +79,31 @@ TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), mem
   FormCreate();
 }
 
-void TAboutDlg::FormCreate() {
-  Label3->setText(MemoryText(memory_ ? memory_() : std::nullopt));
+void TAboutDlg::FormCreate() { Label3->setText(MemoryText(memory_ ? memory_() : std::nullopt)); }
+
+// What needs the faces measured, and the picture at the screen's ratio: done
+// when the dialog is first shown, so that making it at start-up loads no font.
+void TAboutDlg::LayOut() {
+  laidOut_ = true;
+  const int dpr = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
+  QPixmap picture = QPixmap::fromImage(ProgramPicture(AboutPictureSize, dpr));
+  picture.setDevicePixelRatio(dpr);
+  ProgramIcon->setPixmap(picture);
+
+  Label2->adjustSize();
+  WidenToText(*Label1, width() - 8);
+  WidenToText(*Label4, width() - 8);
+  // Two lines of this face need a few rows more than the designed box; the
+  // bevel below leaves room for them.
+  Label5->setFixedHeight(std::clamp(Label5->heightForWidth(Label5->width()), 40, 161 - 112));
   // Word-wrapped like a label that sizes itself: a figure too long even for the
   // widened line takes a second one.
-  Label3->resize(225, 17);
   WidenToText(*Label3, width() - 8);
   Label3->setFixedHeight(std::max(17, Label3->heightForWidth(Label3->width())));
 }
 
 void TAboutDlg::showEvent(QShowEvent* e) {
+  if (!laidOut_) LayOut();
   QDialog::showEvent(e);
   CentreOnScreen(*this);
   OKBtn->setFocus(Qt::OtherFocusReason);

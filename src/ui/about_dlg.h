@@ -1,6 +1,7 @@
 #pragma once
 // "About Vesk": the program's picture, its name, the makers' notice and the
-// machine's memory, the figure taken once when the dialog is made.
+// machine's memory, the figure taken once when the dialog is made. Its
+// labels are fitted to their faces when it is first shown.
 #include <QDialog>
 #include <cstdint>
 #include <functional>
@@ -39,7 +40,9 @@ class TAboutDlg : public QDialog {
 
  private:
   void FormCreate();
+  void LayOut();
   MemoryQuery memory_;
+  bool laidOut_ = false;
 };
 
 }  // namespace vesk

@@ -197,7 +197,7 @@ TEST(PixelRatioChange, KeepsTheDrawingSettingsAndTheLogShort) {
   ASSERT_TRUE(f.SetPixelRatio(2));
   EXPECT_FALSE(f.Table().BrushSolid);
   EXPECT_EQ(f.Table().BrushColor, QColor(Qt::red));
-  EXPECT_EQ(f.CardIL.front().width(), 71 * 2) << "the pictures were not made again";
+  EXPECT_EQ(f.CardIL[0].width(), 71 * 2) << "the pictures were not made again";
   EXPECT_EQ(f.PackBack.height(), 71 * 2);
 }
 
@@ -212,7 +212,7 @@ TEST(PixelRatioChange, APictureThatCannotBeMadeChangesNothing) {
   };
   EXPECT_FALSE(f.SetPixelRatio(2));
   EXPECT_EQ(f.Dpr(), 1);
-  EXPECT_EQ(f.CardIL.front().width(), 71);
+  EXPECT_EQ(f.CardIL[0].width(), 71);
   EXPECT_EQ(test::Join(TableSnapshot(f).Differences(before)), "nothing");
 }
 

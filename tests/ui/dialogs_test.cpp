@@ -63,6 +63,8 @@ TEST(AboutDlg, FigureIsTakenOnceAndShownAgainUnchanged) {
 
 TEST(AboutDlg, TextsAndLayout) {
   TAboutDlg dlg(nullptr, [] { return std::optional<uint64_t>(33554432); });
+  // The labels are fitted to their faces at the first show.
+  dlg.show();
   EXPECT_EQ(dlg.windowTitle().toStdString(), "About Vesk");
   EXPECT_EQ(dlg.size(), QSize(342, 253));
   struct Row {
@@ -106,6 +108,7 @@ TEST(AboutDlg, TextsAndLayout) {
   ASSERT_FALSE(dlg.ProgramIcon->pixmap().isNull());
   EXPECT_TRUE(dlg.OKBtn->isDefault());
   EXPECT_EQ(dlg.OKBtn->text(), "OK");
+  dlg.hide();
   EXPECT_EQ(OpenAndClose(dlg), QDialog::Accepted);
   dlg.show();
   Save(dlg, "about_dialog");

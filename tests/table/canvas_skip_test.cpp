@@ -1,0 +1,196 @@
+// The canvas skips green where it knows the table is green already. Painting
+// with that shortcut and without it must give the same pixels after every
+// operation: on small sequences aimed at the edges of what it remembers, and
+// after every event of whole matches, at pixel ratio 1 and 2.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rules/random.h"
+#include "table/canvas.h"
+#include "table/tmainform.h"
+#include "play/table_driver.h"
+
+namespace vesk::test {
+namespace {
+
+// Where two images first differ, or "" when they are the same.
+std::string FirstDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size() || a.format() != b.format()) return "size or format";
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y))
+        return "device pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return {};
+}
+
+// Pictures and a second canvas to paint with, at one pixel ratio.
+struct Kit {
+  explicit Kit(int dpr) : other(12, 10, dpr) {
+    // Every pixel its own colour, some of them table green.
+    picture = QImage(8 * dpr, 6 * dpr, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        picture.setPixel(x, y, (x + y) % 3 == 0 ? TableGreen.rgb() : qRgb(40 * x, 30 * y, 200));
+    picture.setDevicePixelRatio(dpr);
+    // Not whole logical pixels at ratio 2.
+    odd = QImage(7, 5, QImage::Format_RGB32);
+    odd.fill(qRgb(250, 10, 10));
+    other.BrushColor = Qt::blue;
+    other.PenColor = Qt::yellow;
+    other.Rectangle(0, 0, 12, 10);
+  }
+  QImage picture, odd;
+  Canvas other;
+};
+
+using Op = std::function<void(Canvas&, const Kit&)>;
+
+Op Green(int l, int t, int r, int b) {
+  return [=](Canvas& c, const Kit&) {
+    c.BrushColor = TableGreen;
+    c.BrushSolid = true;
+    c.PenColor = TableGreen;
+    c.Rectangle(l, t, r, b);
+  };
+}
+Op Picture(int x, int y) {
+  return [=](Canvas& c, const Kit& k) { c.Draw(x, y, k.picture); };
+}
+// The card frame: a black outline with its corners cut, then the corners green.
+Op Frame(int x, int y, int w, int h) {
+  return [=](Canvas& c, const Kit&) {
+    c.BrushColor = TableGreen;
+    c.BrushSolid = false;
+    c.PenColor = Qt::black;
+    c.RoundRect(x, y, x + w, y + h);
+    c.SetPixel(x, y, TableGreen);
+    c.SetPixel(x, y + h - 1, TableGreen);
+    c.SetPixel(x + w - 1, y, TableGreen);
+    c.SetPixel(x + w - 1, y + h - 1, TableGreen);
+  };
+}
+
+struct Sequence {
+  const char* name;
+  std::vector<Op> ops;
+};
+
+const std::vector<Sequence>& Sequences() {
+  static const std::vector<Sequence> all = {
+      {"green over everything, twice", {Green(0, 0, 40, 30), Green(0, 0, 40, 30)}},
+      {"a picture, then green over its right part, then over its left part",
+       {Green(0, 0, 40, 30), Picture(10, 10), Green(14, 0, 40, 30), Green(0, 0, 12, 30),
+        Green(0, 0, 40, 30)}},
+      {"green inside the span between two pictures keeps both",
+       {Green(0, 0, 40, 30), Picture(2, 5), Picture(26, 5), Green(12, 0, 24, 30), Picture(2, 8),
+        Green(0, 0, 40, 30)}},
+      {"a framed picture, cleared and drawn again",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Green(0, 0, 40, 30), Picture(3, 3),
+        Frame(3, 3, 8, 6), Green(4, 4, 9, 7), Green(0, 0, 40, 30)}},
+      {"a frame whose picture is no longer the last one drawn",
+       {Green(0, 0, 40, 30), Picture(3, 3), Picture(20, 3), Frame(3, 3, 8, 6), Green(0, 0, 40, 30)}},
+      {"a green outline over a picture, then green over its middle",
+       {Green(0, 0, 40, 30),
+        Picture(5, 5),
+        [](Canvas& c, const Kit&) {
+          c.BrushSolid = false;
+          c.PenColor = TableGreen;
+          c.Rectangle(5, 5, 13, 11);
+        },
+        Green(6, 6, 12, 10), Green(0, 0, 40, 30)}},
+      {"pictures cut by the edges",
+       {Green(0, 0, 40, 30), Picture(-3, 26), Picture(36, -2), Green(0, 0, 40, 30)}},
+      {"a picture of no whole logical pixels",
+       {Green(0, 0, 40, 30), [](Canvas& c, const Kit& k) { c.Draw(9, 9, k.odd); },
+        Green(0, 0, 40, 30)}},
+      {"a copy from another canvas, then green around and over it",
+       {Green(0, 0, 40, 30),
+        [](Canvas& c, const Kit& k) { c.CopyRect(Rect{20, 15, 32, 25}, k.other, Rect{0, 0, 12, 10}); },
+        Green(0, 0, 20, 30), Green(20, 0, 40, 30)}},
+      {"outline and interior of other colours, then green",
+       {Green(0, 0, 40, 30),
+        [](Canvas& c, const Kit&) {
+          c.BrushColor = Qt::white;
+          c.BrushSolid = true;
+          c.PenColor = Qt::black;
+          c.Rectangle(4, 4, 30, 20);
+          c.SetPixel(35, 25, Qt::red);
+        },
+        Green(5, 5, 29, 19), Green(0, 0, 40, 30)}},
+      {"green outside the canvas", {Green(-5, -5, 45, 35), Picture(0, 0), Green(-5, -5, 3, 35)}},
+  };
+  return all;
+}
+
+TEST(CanvasSkip, SequencesPaintAlikeAfterEveryOperation) {
+  for (int dpr : {1, 2}) {
+    const Kit kit(dpr);
+    for (const Sequence& s : Sequences()) {
+      Canvas skipping(40, 30, dpr), plain(40, 30, dpr);
+      plain.SkipUnchanged(false);
+      for (std::size_t i = 0; i < s.ops.size(); ++i) {
+        s.ops[i](skipping, kit);
+        s.ops[i](plain, kit);
+        ASSERT_EQ(FirstDifference(skipping.Image(), plain.Image()), "")
+            << s.name << ", operation " << i + 1 << ", ratio " << dpr;
+      }
+    }
+  }
+}
+
+// One table played as a person plays it, its pictures kept after every event.
+struct Table {
+  Table(int dpr, bool skip, uint64_t seed) : form(dpr), drive(form), person(seed * 7919) {
+    ok = form.FormCreate(seed);
+    for (TImage* image : {&form.PaintBox, &form.BG0, &form.BG1}) image->Picture.SkipUnchanged(skip);
+    form.OnChanged = [this] {
+      seen.push_back({form.PaintBox.Picture.Image().copy(), form.BG0.Picture.Image().copy(),
+                      form.BG1.Picture.Image().copy()});
+    };
+  }
+  TMainForm form;
+  TableDriver drive;
+  Random person;
+  bool ok = false;
+  std::vector<std::array<QImage, 3>> seen;
+};
+
+TEST(CanvasSkip, WholeMatchesPaintAlikeAfterEveryEvent) {
+  static const char* const Names[3] = {"table", "BG0", "BG1"};
+  for (int dpr : {1, 2}) {
+    for (uint64_t seed : {3u, 11u}) {
+      SCOPED_TRACE("ratio " + std::to_string(dpr) + ", seed " + std::to_string(seed));
+      Table skipping(dpr, true, seed), plain(dpr, false, seed);
+      ASSERT_TRUE(skipping.ok && plain.ok);
+      skipping.form.mnStartClick();
+      plain.form.mnStartClick();
+      int events = 0, deals = 0;
+      for (int step = 0; step < 3000 && deals < 6; ++step) {
+        const std::string a = skipping.drive.Step(skipping.person);
+        const std::string b = plain.drive.Step(plain.person);
+        ASSERT_EQ(a, b) << "step " << step;
+        ASSERT_EQ(skipping.seen.size(), plain.seen.size()) << "step " << step;
+        for (std::size_t e = 0; e < skipping.seen.size(); ++e, ++events)
+          for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(FirstDifference(skipping.seen[e][k], plain.seen[e][k]), "")
+                << Names[k] << " after event " << events + 1;
+        skipping.seen.clear();
+        plain.seen.clear();
+        if (a == "idle") {
+          skipping.form.mnStartClick();
+          plain.form.mnStartClick();
+        }
+        if (skipping.drive.DealScored()) ++deals;
+      }
+      EXPECT_GE(deals, 6) << "whole deals played";
+      EXPECT_GT(events, 100);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vesk::test
