@@ -17,7 +17,8 @@ mkdir -p "$OUT"
 cmake -S "$SRC" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESK_SANITIZE=OFF \
   -DVESK_TESTS=OFF -DVESK_BENCH=ON >/dev/null
 JOBS=${VESK_BENCH_JOBS:-6}
-cmake --build "$BUILD" -j "$JOBS" --target vesk minimal_window selfplay_bench handlers_bench startup_bench
+cmake --build "$BUILD" -j "$JOBS" --target vesk minimal_window selfplay_bench handlers_bench startup_bench \
+  zoom_step_bench zoom_startup_bench
 
 # The reference, from the commit's own files: nothing of this tree in it.
 REF_COMMIT=${VESK_BENCH_REFERENCE:-e79835d}
@@ -68,3 +69,8 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 DISPLAY=":$n" "$BUILD/bin/startup_bench" --benchmark_out="$OUT/startup.json" --benchmark_out_format=json
+
+echo "== a zoom step: the table painted again and the window laid out (target: under 30 ms)"
+pin "$BUILD/bin/zoom_step_bench" --benchmark_out="$OUT/zoom_step.json" --benchmark_out_format=json
+echo "== start-up with Zoom=300 stored against 100 %, under its own 2048 x 1536 Xvfb (target: 1.2 or less)"
+"$BUILD/bin/zoom_startup_bench" --benchmark_out="$OUT/zoom_startup.json" --benchmark_out_format=json
