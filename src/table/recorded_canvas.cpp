@@ -53,15 +53,6 @@ void RecordedCanvas::CopyRect(const Rect& d, const RecordedCanvas& src, const Re
   canvas_.CopyRect(d, src.canvas_, s);
 }
 
-void PaintLog::Add(const Op& op) {
-  ops_.push_back(op);
-  // Forgetting looks at the whole log, so it waits until the log has doubled.
-  if (ops_.size() >= std::max<std::size_t>(1024, 2 * keptAfterForgetting_)) {
-    Forget();
-    keptAfterForgetting_ = ops_.size();
-  }
-}
-
 bool PaintLog::Covers(const Op& op) const {
   const QSize size = sizes_[op.target];
   const bool whole = op.area.Left <= 0 && op.area.Top <= 0 && op.area.Right >= size.width() &&
@@ -93,6 +84,7 @@ void PaintLog::Forget() {
   for (std::size_t i = 0; i < ops_.size(); ++i)
     if (keep[i]) ops_[out++] = ops_[i];
   ops_.resize(out);
+  forgetAt_ = std::max<std::size_t>(1024, 2 * out);
 }
 
 void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const PictureSource& source) {

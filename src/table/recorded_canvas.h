@@ -93,13 +93,18 @@ class PaintLog {
     Rect area;  // Draw: x, y and its logical size
     Rect from;  // Copy
   };
-  void Add(const Op& op);
+  void Add(const Op& op) {
+    ops_.push_back(op);
+    if (ops_.size() >= forgetAt_) Forget();
+  }
   bool Covers(const Op& op) const;
-  void Forget();  // drops what nothing left can show
+  // Drops what nothing left can show. It looks at the whole log, so it waits
+  // until the log has doubled.
+  void Forget();
 
   std::vector<Op> ops_;
   std::vector<QSize> sizes_;  // by canvas index, logical
-  std::size_t keptAfterForgetting_ = 0;
+  std::size_t forgetAt_ = 1024;
 };
 
 }  // namespace vesk
