@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <cstdint>
 #include <limits>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "table/tmainform.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 
 namespace vesk {
@@ -329,6 +331,23 @@ TEST(StatisticsMenu, FollowsNewDealWithAShortcutOfItsOwn) {
   QObject::connect(&window, &MainWindow::statisticsRequested, [&] { ++asked; });
   stats->trigger();
   EXPECT_EQ(asked, 1);
+}
+
+// The help tells where to find the statistics, by the key the menu really has,
+// and how a match left early counts.
+TEST(StatisticsHelp, RulesPageTellsWhereAndHowTheyCount) {
+  TMainForm form;
+  ASSERT_TRUE(form.FormCreate(1));
+  MainWindow window(form);
+  HelpWindow help;
+  ASSERT_TRUE(help.ShowContext(RulesHelpContext, [](const std::string& m) { ADD_FAILURE() << m; }));
+  const QString text = help.Browser()->toPlainText().replace(QChar(0x00A0), ' ');
+  const QString key = window.StatisticsAction()->shortcut().toString(QKeySequence::PortableText);
+  for (const QString& needed : {QStringLiteral("Statistics..."), key, QStringLiteral("unfinished"),
+                                QStringLiteral("neither breaks nor extends a run"),
+                                QStringLiteral("Reset")})
+    EXPECT_TRUE(text.contains(needed)) << needed.toStdString();
+  help.close();
 }
 
 }  // namespace
