@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "rules/product.h"
 #include "ui/dialog_layout.h"
 
 namespace vesk {
@@ -25,7 +24,7 @@ QString Tenths(int64_t part, int64_t whole) {
 }
 
 bool AskYesNo(QWidget* parent, const QString& question) {
-  QMessageBox box(QMessageBox::Question, QString::fromUtf8(product::Name), question,
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Reset statistics"), question,
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
@@ -150,8 +149,7 @@ void StatisticsDialog::Refresh() {
     Problem->hide();
     Problem->clear();
   } else {
-    Problem->setText(QString::fromStdString(r.problem) +
-                     QStringLiteral("\nThe statistics are not counted any further until you reset them."));
+    Problem->setText(QString::fromStdString(r.problem));
     Problem->show();
   }
   // As wide as the longest caption and figure side by side need, and no

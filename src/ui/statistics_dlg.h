@@ -20,7 +20,7 @@ namespace vesk {
 struct StatisticsReading {
   Statistics figures;                // a value that could not be read is 0 here
   std::vector<std::string> unreadable;  // the names of those values
-  std::string problem;               // what is wrong and where; empty when all read well
+  std::string problem;  // what is wrong, where, and what it means; empty when all is well
 };
 
 // The texts the dialog shows for its figures.
@@ -34,7 +34,8 @@ class StatisticsDialog : public QDialog {
   struct Hooks {
     std::function<StatisticsReading()> read;
     std::function<std::string()> reset;  // "" or what failed, and where
-    // Asks a question with Yes and No; true for Yes. Empty: a real message box.
+    // Asks a question with Yes and No; true for Yes. Empty: a real message
+    // box titled "Reset statistics".
     std::function<bool(QWidget* parent, const QString& question)> confirm;
     MessageFn message;  // empty: a real message box
   };

@@ -199,7 +199,7 @@ TEST(StatisticsDialog, UnreadableValuesShowAsUnknownWithTheProblem) {
   f.reading.figures = {0, 4, 1, 20, 9, 5, -4, 0, 4};
   f.reading.unreadable = {"Won", "BestRun"};
   f.reading.problem = "The value \"Won\" in the settings file \"/tmp/x/Vesk.conf\" is \"lots\", "
-                      "which is not a whole number.";
+                      "which is not a whole number.\nNothing more is counted until you reset them.";
   StatisticsDialog dlg(f.Hooks());
   struct Row {
     const char* name;
@@ -220,8 +220,7 @@ TEST(StatisticsDialog, UnreadableValuesShowAsUnknownWithTheProblem) {
   };
   for (const Row& r : rows) EXPECT_EQ(Text(r.label), r.text) << r.name;
   EXPECT_FALSE(dlg.Problem->isHidden());
-  EXPECT_NE(Text(dlg.Problem).find(f.reading.problem), std::string::npos);
-  EXPECT_NE(Text(dlg.Problem).find("until you reset them"), std::string::npos);
+  EXPECT_EQ(Text(dlg.Problem), f.reading.problem);
   Save(dlg, "statistics-dialog-damaged");
 }
 
@@ -247,6 +246,21 @@ TEST(StatisticsDialog, ResetAsksFirst) {
     EXPECT_EQ(Text(dlg.Won), r.won) << r.name;
     EXPECT_TRUE(f.messages.empty()) << r.name;
   }
+}
+
+TEST(StatisticsDialog, ResetClearsAProblemWithTheFigures) {
+  Fixture f;
+  f.reading.figures.Lost = 2;
+  f.reading.unreadable = {"Won"};
+  f.reading.problem = "The value \"Won\" is damaged.";
+  StatisticsDialog dlg(f.Hooks());
+  ASSERT_FALSE(dlg.Problem->isHidden());
+  const int damagedHeight = dlg.height();
+  dlg.ResetBtn->click();
+  EXPECT_TRUE(dlg.Problem->isHidden());
+  EXPECT_EQ(Text(dlg.Won), "0");
+  EXPECT_EQ(Text(dlg.Lost), "0");
+  EXPECT_LT(dlg.height(), damagedHeight) << "the dialog keeps the room of a problem it no longer shows";
 }
 
 TEST(StatisticsDialog, ResetThatFailsIsToldAndTheFiguresStay) {
