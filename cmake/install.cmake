@@ -18,7 +18,14 @@ configure_file(${VESK_RESOURCES}/${VESK_APP_ID}.metainfo.xml
 install(FILES ${VESK_GENERATED}/${VESK_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-configure_file(${VESK_RESOURCES}/vesk.6 ${VESK_GENERATED}/vesk.6 @ONLY)
+# The manual page names its version and date itself, so it reads right from
+# the source tree too; they must be this build's.
+file(STRINGS ${VESK_RESOURCES}/vesk.6 VESK_MAN_TITLE REGEX "^\\.TH ")
+if(NOT VESK_MAN_TITLE STREQUAL ".TH VESK 6 \"${VESK_RELEASE_DATE}\" \"Vesk ${PROJECT_VERSION}\" \"Games\"")
+  message(FATAL_ERROR "resources/vesk.6 says ${VESK_MAN_TITLE}: its date and version must be "
+                      "${VESK_RELEASE_DATE} and ${PROJECT_VERSION}")
+endif()
+configure_file(${VESK_RESOURCES}/vesk.6 ${VESK_GENERATED}/vesk.6 COPYONLY)
 install(FILES ${VESK_GENERATED}/vesk.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The scalable icon is the drawing itself; the PNGs are painted at build time.

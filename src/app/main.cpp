@@ -1,7 +1,14 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QByteArray>
+#include <QString>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,6 +17,59 @@
 #include "ui/command_line.h"
 #include "ui/start_up.h"
 
+namespace {
+
+// Why the trace could not be written, found without creating, emptying or
+// changing the file: empty when it can be.
+std::string TraceProblem(const std::string& path) {
+  // No O_CREAT, no O_TRUNC: opening changes nothing. Non-blocking, so a pipe
+  // with no reader yet does not hold up the start.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return {};
+  }
+  if (errno == ENXIO) return {};  // a pipe whose reader comes later
+  if (errno != ENOENT) return std::strerror(errno);
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+  return {};
+}
+
+int TraceRefused(const std::string& path, const std::string& why) {
+  std::fprintf(stderr, "vesk: cannot write the trace to '%s': %s\n", path.c_str(), why.c_str());
+  return 2;
+}
+
+// What the window system said first while Qt looked for a display: the
+// reason given when no window can be made (what follows only says it failed).
+QByteArray platformReason;
+std::vector<QByteArray> heldBack;  // said while opening, shown once a window can be made
+
+void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    const QByteArray reason = platformReason.isEmpty() ? QByteArray("no window system could be reached") : platformReason;
+    std::fprintf(stderr, "vesk: cannot open a window: %s\n", reason.constData());
+    std::fflush(stderr);
+    ::_exit(2);
+  }
+  if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0 && platformReason.isEmpty())
+    platformReason = message.toLocal8Bit();
+  const bool named = context.category && std::strcmp(context.category, "default") != 0;
+  heldBack.push_back((named ? QByteArray(context.category) + ": " : QByteArray()) + message.toLocal8Bit());
+}
+
+// Without a platform chosen by hand, Qt needs a display named in the
+// environment; saying so plainly beats Qt's advice to reinstall.
+std::string MissingDisplay() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return {};
+  if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return {};
+  return "no display (DISPLAY is not set)";
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // The command line is read before Qt starts, so --help and mistakes need no display.
   const vesk::CommandLine cl = vesk::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -17,20 +77,29 @@ int main(int argc, char** argv) {
   std::fputs(cl.err.c_str(), stderr);
   if (!cl.run) return cl.exitStatus;
 
-  // A trace that cannot be written is said at once, before any window opens.
+  // A trace that cannot be written is said at once, before any window opens;
+  // the file itself is made only once a window can be.
+  const std::string& tracePath = cl.options.trace;
+  if (!tracePath.empty())
+    if (const std::string why = TraceProblem(tracePath); !why.empty()) return TraceRefused(tracePath, why);
+  if (const std::string why = MissingDisplay(); !why.empty()) {
+    std::fprintf(stderr, "vesk: cannot open a window: %s\n", why.c_str());
+    return 2;
+  }
+
+  const QtMessageHandler usual = qInstallMessageHandler(WhileOpening);
+  QApplication app(argc, argv);
+  qInstallMessageHandler(usual);
+  for (const QByteArray& said : heldBack) std::fprintf(stderr, "%s\n", said.constData());
+
   std::ofstream trace;
   vesk::StartUpSeams seams;
-  if (!cl.options.trace.empty()) {
-    trace.open(cl.options.trace, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!trace) {
-      std::fprintf(stderr, "vesk: cannot write the trace to '%s': %s\n", cl.options.trace.c_str(),
-                   std::strerror(errno));
-      return 2;
-    }
+  if (!tracePath.empty()) {
+    trace.open(tracePath, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!trace) return TraceRefused(tracePath, std::strerror(errno));
     seams.trace = &trace;
   }
 
-  QApplication app(argc, argv);
   vesk::ConfigureApplication(app);
   return vesk::RunVesk(cl.options, std::move(seams));
 }

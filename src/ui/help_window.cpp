@@ -1,6 +1,8 @@
 #include "ui/help_window.h"
 
 #include <QFile>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -28,6 +30,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   browser_->setOpenExternalLinks(false);
   browser_->setOpenLinks(true);
   layout->addWidget(browser_);
+  // Closed from the keyboard as other help windows are.
+  for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 bool HelpWindow::ShowContext(int context, const MessageFn& message) {

@@ -4,47 +4,13 @@
 // thirtieth after it.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "table/settings_store.h"
 #include "ui/message_box.h"
 
-class QSettings;
-
 namespace vesk {
-
-// Where the counter is kept. Reading never changes the store; a failed read or
-// write leaves everything in it as it was.
-class StartCountStore {
- public:
-  struct ReadResult {
-    bool ok = true;                // false: error says what failed and where
-    std::optional<int32_t> value;  // empty: no counter stored yet
-    std::string error;
-  };
-  virtual ~StartCountStore() = default;
-  virtual ReadResult Read() = 0;
-  // Empty on success, else what failed and where.
-  virtual std::string Write(int32_t value) = 0;
-};
-
-// The value "StartCount" in the user's settings ("Xol software", "Vesk"), or
-// in the settings file at a given path.
-class SettingsStartCountStore : public StartCountStore {
- public:
-  SettingsStartCountStore();
-  explicit SettingsStartCountStore(const std::string& iniPath);
-  ~SettingsStartCountStore() override;
-  ReadResult Read() override;
-  std::string Write(int32_t value) override;
-  std::string Path() const;
-
- private:
-  std::unique_ptr<QSettings> settings_;
-};
-
-inline constexpr const char* StartCountKey = "StartCount";
 
 // The counter after this start: 0 for the very first, then one more each
 // start, back to 0 at 30. A value already past 30 keeps growing and stops at
@@ -59,7 +25,9 @@ struct FormShowSteps {
 
 // What happens when the main window is first shown: step the counter, show the
 // introduction when it is 0, start a match. When the store fails the player is
-// told and nothing else happens. Returns the counter written, if any.
-std::optional<int32_t> FormShow(StartCountStore& store, const FormShowSteps& steps);
+// told and nothing else happens. Returns the counter written, if any. The
+// counter is read and written under the store's lock, so two copies started
+// at once both count.
+std::optional<int32_t> FormShow(const SettingsStore& store, const FormShowSteps& steps);
 
 }  // namespace vesk

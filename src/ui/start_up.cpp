@@ -24,7 +24,7 @@ int ScreenPixelRatio() {
 
 Program::Program(Options options, StartUpSeams seams)
     : options_(std::move(options)), seams_(std::move(seams)) {
-  if (!seams_.store) seams_.store = std::make_unique<SettingsStartCountStore>();
+  if (!seams_.store) seams_.store = std::make_unique<SettingsStore>();
   if (!seams_.totalMemory) seams_.totalMemory = TotalPhysicalMemory;
 }
 

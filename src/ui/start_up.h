@@ -30,7 +30,7 @@ struct StartUpSeams {
   std::function<QImage(const std::string& name, int dpr)> loadPicture;  // the card pictures
   MessageFn messageBox;                                                // a modal box with OK
   std::function<void(QDialog&)> execDialog;                            // a modal dialog
-  std::unique_ptr<StartCountStore> store;                              // the user's settings
+  std::unique_ptr<SettingsStore> store;                                 // the user's settings
   MemoryQuery totalMemory;                                             // sysinfo
   int dpr = 0;                                                         // 0: the screen's
   std::ostream* trace = nullptr;                                       // null: no trace

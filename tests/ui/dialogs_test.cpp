@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QTextBrowser>
+#include <QtTest/QTest>
 
 #include "rules/product.h"
 #include "ui/about_dlg.h"
@@ -164,6 +165,32 @@ TEST(HelpWindow, OpensAtTheRulesOfTheGame) {
   };
   for (const char* r : rules) EXPECT_TRUE(text.contains(QString::fromUtf8(r))) << r;
   Save(help, "help_window");
+}
+
+TEST(HelpWindow, EscapeAndCtrlWCloseIt) {
+  struct Row {
+    const char* label;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Row rows[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
+  for (const Row& r : rows) {
+    HelpWindow help;
+    ASSERT_TRUE(help.ShowContext(RulesHelpContext, {}));
+    help.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help)) << r.label;
+    help.Browser()->setFocus();
+    QTest::keyClick(help.Browser(), r.key, r.modifiers);
+    EXPECT_FALSE(help.isVisible()) << r.label;
+  }
+  // Other keys are the browser's: the window stays.
+  HelpWindow help;
+  ASSERT_TRUE(help.ShowContext(RulesHelpContext, {}));
+  help.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+  QTest::keyClick(help.Browser(), Qt::Key_W);
+  QTest::keyClick(help.Browser(), Qt::Key_PageDown);
+  EXPECT_TRUE(help.isVisible());
 }
 
 TEST(HelpWindow, UnknownTopicIsToldAndNothingShown) {

@@ -12,20 +12,6 @@
 namespace vesk {
 namespace {
 
-// A store that answers as told and records what was written.
-class FakeStore : public StartCountStore {
- public:
-  ReadResult read;
-  std::string writeError;
-  std::vector<int32_t> written;
-  ReadResult Read() override { return read; }
-  std::string Write(int32_t value) override {
-    if (!writeError.empty()) return writeError;
-    written.push_back(value);
-    return {};
-  }
-};
-
 struct Recorder {
   std::vector<std::string> events;  // "message: ...", "introduction", "match"
   FormShowSteps Steps() {
@@ -34,7 +20,24 @@ struct Recorder {
   }
 };
 
-TEST(StartCounter, FormShowStepsTheCounterAndShowsTheIntroductionAtZero) {
+// The real store on settings files in a private folder.
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+  static void Put(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  static QByteArray Get(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(SettingsStoreTest, FormShowStepsTheCounterAndShowsTheIntroductionAtZero) {
   using Events = std::vector<std::string>;
   const Events introThenMatch{"introduction", "match"};
   const Events matchOnly{"match"};
@@ -55,70 +58,28 @@ TEST(StartCounter, FormShowStepsTheCounterAndShowsTheIntroductionAtZero) {
       {"a negative count climbs", -1, 0, introThenMatch},
       {"the largest value stays", max, max, matchOnly},
   };
+  int i = 0;
   for (const Row& r : rows) {
-    FakeStore store;
-    store.read.value = r.stored;
+    const QString path = Path(("case" + std::to_string(i++) + "/Vesk.conf").c_str());
+    if (r.stored) Put(path, "[General]\nStartCount=" + QByteArray::number(*r.stored) + "\n");
+    const SettingsStore store(path.toStdString());
     Recorder rec;
     EXPECT_EQ(FormShow(store, rec.Steps()), r.written) << r.label;
-    EXPECT_EQ(store.written, std::vector<int32_t>{r.written}) << r.label;
+    EXPECT_EQ(store.Read().Get(StartCountKey).value, r.written) << r.label;
     EXPECT_EQ(rec.events, r.events) << r.label;
   }
 }
-
-TEST(StartCounter, StoreFailuresAreToldAndSkipTheRest) {
-  struct Row {
-    const char* label;
-    bool readOk;
-    std::string readError, writeError;
-  };
-  const Row rows[] = {
-      {"value not an integer", false, "The value \"StartCount\" in /x/Vesk.conf is \"abc\".", ""},
-      {"store unreadable", false, "The settings file \"/x/Vesk.conf\" could not be read.", ""},
-      {"store read-only", true, "", "The settings file \"/x/Vesk.conf\" could not be written."},
-  };
-  for (const Row& r : rows) {
-    FakeStore store;
-    store.read.ok = r.readOk;
-    store.read.error = r.readError;
-    store.read.value = r.readOk ? std::optional<int32_t>(5) : std::nullopt;
-    store.writeError = r.writeError;
-    Recorder rec;
-    EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt) << r.label;
-    EXPECT_TRUE(store.written.empty()) << r.label;
-    ASSERT_EQ(rec.events.size(), 1u) << r.label;  // no introduction, no match
-    const std::string& m = rec.events[0];
-    EXPECT_EQ(m.rfind("message: The start counter could not be kept.", 0), 0u) << r.label << ": " << m;
-    EXPECT_NE(m.find(r.readError + r.writeError), std::string::npos) << r.label << ": " << m;
-  }
-}
-
-// The real store on settings files in a private folder.
-class SettingsStoreTest : public ::testing::Test {
- protected:
-  QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-  static void Put(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  static QByteArray Get(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-  QTemporaryDir dir;
-};
 
 TEST_F(SettingsStoreTest, CountsAcrossStartsAndKeepsOtherValues) {
   const QString path = Path("Xol software/Vesk.conf");
   Put(path, "[General]\nStartCount=28\nOther=keep me\n\n[Table]\nSpeed=3\n");
   for (int32_t expected : {29, 0, 1}) {
-    SettingsStartCountStore store(path.toStdString());
+    const SettingsStore store(path.toStdString());
     Recorder rec;
     EXPECT_EQ(FormShow(store, rec.Steps()), expected);
   }
-  SettingsStartCountStore store(path.toStdString());
-  EXPECT_EQ(store.Read().value, 1);
+  const SettingsStore store(path.toStdString());
+  EXPECT_EQ(store.Read().Get(StartCountKey).value, 1);
   const QByteArray text = Get(path);
   EXPECT_TRUE(text.contains("Other=keep me")) << text.constData();
   EXPECT_TRUE(text.contains("Speed=3")) << text.constData();
@@ -126,21 +87,30 @@ TEST_F(SettingsStoreTest, CountsAcrossStartsAndKeepsOtherValues) {
 
 TEST_F(SettingsStoreTest, MissingFileAndFolderAreCreated) {
   const QString path = Path("new/Xol software/Vesk.conf");
-  SettingsStartCountStore store(path.toStdString());
-  const auto read = store.Read();
-  EXPECT_TRUE(read.ok);
-  EXPECT_EQ(read.value, std::nullopt);
-  EXPECT_EQ(store.Write(0), "");
+  const SettingsStore store(path.toStdString());
+  const SettingsSnapshot read = store.Read();
+  EXPECT_EQ(read.Problem(), "");
+  EXPECT_EQ(read.Get(StartCountKey).value, std::nullopt);
+  Recorder rec;
+  EXPECT_EQ(FormShow(store, rec.Steps()), 0);
   EXPECT_TRUE(Get(path).contains("StartCount=0")) << Get(path).constData();
 }
 
-TEST_F(SettingsStoreTest, ValueThatIsNoIntegerIsReportedWithThePathAndLeftAlone) {
+TEST_F(SettingsStoreTest, BadValueIsReportedWithThePathAndReasonAndLeftAlone) {
   struct Row {
     const char* label;
     QByteArray value;
+    const char* reason;
   };
-  const Row rows[] = {{"word", "abc"}, {"fraction", "1.5"}, {"empty", ""},
-                      {"list", "1, 2"}, {"beyond 32 bits", "4294967296"}};
+  const char* notWhole = "which is not a whole number.";
+  const char* outOfRange = "which is out of range: it must be from -2147483648 to 2147483647.";
+  const Row rows[] = {{"word", "abc", notWhole},
+                      {"fraction", "1.5", notWhole},
+                      {"empty", "", notWhole},
+                      {"list", "1, 2", notWhole},
+                      {"beyond 32 bits", "4294967296", outOfRange},
+                      {"below 32 bits", "-2147483649", outOfRange},
+                      {"beyond 64 bits", "99999999999999999999", outOfRange}};
   int i = 0;
   for (const Row& r : rows) {
     const QString path = Path(("case" + std::to_string(i++) + "/Vesk.conf").c_str());
@@ -148,13 +118,15 @@ TEST_F(SettingsStoreTest, ValueThatIsNoIntegerIsReportedWithThePathAndLeftAlone)
     Put(path, original);
     Recorder rec;
     {
-      SettingsStartCountStore store(path.toStdString());
+      const SettingsStore store(path.toStdString());
       EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt) << r.label;
     }
     ASSERT_EQ(rec.events.size(), 1u) << r.label;
-    EXPECT_NE(rec.events[0].find("\"StartCount\""), std::string::npos) << r.label << ": " << rec.events[0];
-    EXPECT_NE(rec.events[0].find(path.toStdString()), std::string::npos) << r.label << ": " << rec.events[0];
-    EXPECT_NE(rec.events[0].find("not a whole number"), std::string::npos) << r.label;
+    EXPECT_EQ(rec.events[0].rfind("message: The start counter could not be kept.", 0), 0u) << rec.events[0];
+    const std::string expected = "The value \"StartCount\" in the settings file \"" + path.toStdString() +
+                                 "\" is \"" + r.value.toStdString() + "\", " + r.reason;
+    EXPECT_NE(rec.events[0].find(expected), std::string::npos) << r.label << ": " << rec.events[0];
+    EXPECT_NE(rec.events[0].find("Nothing in the settings has been changed."), std::string::npos) << r.label;
     EXPECT_EQ(Get(path), original) << r.label;
   }
 }
@@ -165,7 +137,7 @@ TEST_F(SettingsStoreTest, UnwritableLocationIsReportedWithThePath) {
   Put(Path("blocker"), "not a folder");
   const QString path = Path("blocker/Vesk.conf");
   Recorder rec;
-  SettingsStartCountStore store(path.toStdString());
+  const SettingsStore store(path.toStdString());
   EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
   ASSERT_EQ(rec.events.size(), 1u);
   EXPECT_NE(rec.events[0].find("could not be written"), std::string::npos) << rec.events[0];
@@ -179,7 +151,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsReportedAndNotRewritten) {
   Put(path, original);
   Recorder rec;
   {
-    SettingsStartCountStore store(path.toStdString());
+    const SettingsStore store(path.toStdString());
     EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
   }
   ASSERT_EQ(rec.events.size(), 1u);
@@ -193,7 +165,7 @@ TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsReported) {
   ASSERT_TRUE(QDir().mkpath(path + "/inside"));
   Recorder rec;
   {
-    SettingsStartCountStore store(path.toStdString());
+    const SettingsStore store(path.toStdString());
     EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
   }
   ASSERT_EQ(rec.events.size(), 1u);
@@ -209,7 +181,7 @@ TEST_F(SettingsStoreTest, UnreadableFileIsReportedAndNotRewritten) {
   if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads any file";
   Recorder rec;
   {
-    SettingsStartCountStore store(path.toStdString());
+    const SettingsStore store(path.toStdString());
     EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
   }
   ASSERT_EQ(rec.events.size(), 1u);

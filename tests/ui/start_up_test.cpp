@@ -43,7 +43,7 @@ struct TestProgram {
       dialogs.push_back(d.windowTitle().toStdString());
       packPosAtDialog.push_back(program->Form().data.PackPos);
     };
-    seams.store = std::make_unique<SettingsStartCountStore>(path.toStdString());
+    seams.store = std::make_unique<SettingsStore>(path.toStdString());
     seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
     seams.dpr = 1;
     program = std::make_unique<Program>(options, std::move(seams));
@@ -69,7 +69,7 @@ TEST(StartUp, PicturesThatCannotBeMadeAreToldAndNothingIsShown) {
   seams.messageBox = [&](const std::string& m) { messages.push_back(m); };
   seams.execDialog = [](QDialog&) { ADD_FAILURE() << "no dialog may open"; };
   QTemporaryDir dir;
-  seams.store = std::make_unique<SettingsStartCountStore>(dir.filePath("Vesk.conf").toStdString());
+  seams.store = std::make_unique<SettingsStore>(dir.filePath("Vesk.conf").toStdString());
 
   EXPECT_NE(RunVesk(Options{}, std::move(seams)), 0);
   EXPECT_EQ(messages, std::vector<std::string>{"System is out of resources!"});

@@ -1,0 +1,124 @@
+#pragma once
+// The user's settings file, owned by one class. Every value the program keeps
+// between runs is declared here as a SettingKey, one line each, and read and
+// written only through a SettingsStore.
+//
+// How to use it:
+//
+//   // One line per key: group ("" is [General]), name, range, default.
+//   inline constexpr SettingKey Won{"Statistics", "Won", 0, INT32_MAX, 0};
+//
+//   SettingsStore store;                        // the user's own file
+//   SettingsSnapshot now = store.Read();        // the whole file, read once
+//   if (!now.Problem().empty()) ...             // unreadable or damaged: tell it
+//   SettingValue won = now.Get(Won);            // .value, .stored, .problem
+//
+//   // Read-modify-write: the file is read again under a lock that other
+//   // copies of the program also take, the callback decides, then the
+//   // changes are written in one go. Returns "" or what went wrong.
+//   std::string failure = store.Update([](const SettingsSnapshot& s, SettingChanges& c) {
+//     const SettingValue v = s.Get(Won);
+//     if (!v.problem.empty()) return v.problem;  // refuse: nothing is written
+//     c.Set(Won, *v.value + 1);
+//     return std::string();
+//   });
+//
+// What the store promises:
+// - The whole file is read (every group, not just the first looked at) before
+//   anything is written, and a file that did not read cleanly is never
+//   written over: Update then returns Problem() and changes nothing.
+// - A write replaces the file in one step: an interrupted write leaves the old
+//   file or the new one, never a part of one.
+// - Update holds the lock from its read to the end of its write, so two copies
+//   of the program changing the file at once both have their say.
+// - Every message names the file and the reason; a value problem also names
+//   the value as it is written in the file.
+// - Values the program does not know are kept as they are.
+// A snapshot whose file was damaged still answers Get(): each key then reads
+// as its default with the file's problem, so callers need one check only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class QSettings;
+
+namespace vesk {
+
+// A whole number kept in the settings file.
+struct SettingKey {
+  std::string_view group;  // "" for [General]
+  std::string_view name;
+  int64_t min;
+  int64_t max;
+  std::optional<int64_t> fallback;   // what a missing value reads as; empty: no value
+  std::span<const int64_t> oneOf{};  // when not empty, the only values allowed
+};
+
+inline constexpr SettingKey StartCountKey{"", "StartCount", INT32_MIN, INT32_MAX, std::nullopt};
+
+struct SettingValue {
+  std::optional<int64_t> value;  // the stored value, else the key's fallback
+  bool stored = false;           // the file holds this key (good or bad)
+  std::string problem;           // empty when the value is good; then value is fallback
+};
+
+// The whole file as it was read at one moment.
+class SettingsSnapshot {
+ public:
+  // Empty when the file read cleanly (a missing file reads cleanly, as empty);
+  // else why it could not be read, naming the file.
+  const std::string& Problem() const { return problem_; }
+  const std::string& Path() const { return path_; }
+  SettingValue Get(const SettingKey& key) const;
+
+ private:
+  friend class SettingsStore;
+  std::string path_;
+  std::string problem_;
+  std::map<std::string, std::string, std::less<>> values_;  // "Group/Name" or "Name": text as read
+  std::map<std::string, bool, std::less<>> lists_;          // keys whose value is a list
+};
+
+// What an Update changes: only these keys are written, the rest stays.
+class SettingChanges {
+ public:
+  void Set(const SettingKey& key, int64_t value);
+  void Remove(const SettingKey& key);
+  bool Empty() const { return set_.empty(); }
+
+ private:
+  friend class SettingsStore;
+  std::map<std::string, std::optional<int64_t>> set_;  // empty optional: removed
+};
+
+class SettingsStore {
+ public:
+  SettingsStore();                                  // QSettings("Xol software", "Vesk")
+  explicit SettingsStore(const std::string& iniPath);  // a file of that format elsewhere
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  std::string Path() const { return path_; }
+  // Reads the whole file now. Never writes.
+  SettingsSnapshot Read() const;
+  // Locks, reads the whole file, lets change decide, writes what it set and
+  // unlocks. change returns "" to go on or a message to stop: then nothing is
+  // written and that message is returned. Also "" when nothing was set.
+  using Change = std::function<std::string(const SettingsSnapshot&, SettingChanges&)>;
+  std::string Update(const Change& change) const;
+
+ private:
+  std::unique_ptr<QSettings> Open() const;
+  static SettingsSnapshot ReadFrom(QSettings& settings);
+  std::string iniPath_;  // empty: the user's own file
+  std::string path_;
+};
+
+}  // namespace vesk

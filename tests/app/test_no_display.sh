@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Without a display the program says why in one line, ends with 2, and leaves
+# every file as it found it. Usage: test_no_display.sh path/to/vesk
+set -u
+vesk=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+# label | environment | expected line (a trailing * matches any rest)
+cases=(
+  "no display named|-u DISPLAY -u WAYLAND_DISPLAY|vesk: cannot open a window: no display (DISPLAY is not set)"
+  "a display nobody serves|-u WAYLAND_DISPLAY DISPLAY=:59999|vesk: cannot open a window: could not connect to display :59999"
+)
+for row in "${cases[@]}"; do
+  IFS='|' read -r label environment expected <<<"$row"
+  printf 'an old trace\n' >"$work/old.jsonl"
+  cp "$work/old.jsonl" "$work/before.jsonl"
+  rm -f "$work/new.jsonl"
+  for trace in old new; do
+    # shellcheck disable=SC2086
+    env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME $environment HOME="$work" "$vesk" --seed 1 --trace "$work/$trace.jsonl" \
+      >"$work/out" 2>"$work/err"
+    rc=$?
+    [ "$rc" = 2 ] || fail "$label, $trace trace: ended with $rc, not 2"
+    [ "$(cat "$work/err")" = "$expected" ] || fail "$label, $trace trace: said '$(cat "$work/err")'"
+    [ ! -s "$work/out" ] || fail "$label, $trace trace: wrote '$(cat "$work/out")' to stdout"
+  done
+  cmp -s "$work/old.jsonl" "$work/before.jsonl" || fail "$label: the existing trace was changed"
+  [ ! -e "$work/new.jsonl" ] || fail "$label: a new trace file was made"
+  [ ! -e "$work/.config" ] || fail "$label: the settings were touched"
+done
+
+# A trace that cannot be written is still told first, and nothing is made.
+env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$vesk" --trace "$work/missing/trace.jsonl" \
+  >"$work/out" 2>"$work/err"
+rc=$?
+[ "$rc" = 2 ] || fail "unwritable trace: ended with $rc, not 2"
+[ "$(cat "$work/err")" = "vesk: cannot write the trace to '$work/missing/trace.jsonl': No such file or directory" ] ||
+  fail "unwritable trace: said '$(cat "$work/err")'"
+[ ! -e "$work/missing" ] || fail "unwritable trace: its folder was made"
+
+[ "$failed" = 0 ] && echo "all cases passed"
+exit "$failed"

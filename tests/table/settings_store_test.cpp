@@ -1,0 +1,243 @@
+#include "table/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vesk {
+namespace {
+
+constexpr std::array<int64_t, 5> Ratios{100, 150, 200, 250, 300};
+constexpr SettingKey Zoom{"", "Zoom", 100, 300, 100, Ratios};
+constexpr SettingKey Won{"Statistics", "Won", 0, INT32_MAX, 0};
+constexpr SettingKey RunKey{"Statistics", "Run", INT32_MIN, INT32_MAX, 0};
+
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  std::string Path(const char* name = "Vesk.conf") const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
+  static void Put(const std::string& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  static QByteArray Get(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // Adds one to StartCount; a missing value counts as 0.
+  static std::string Step(const SettingsStore& store) {
+    return store.Update([](const SettingsSnapshot& now, SettingChanges& changes) {
+      const SettingValue v = now.Get(StartCountKey);
+      if (!v.problem.empty()) return v.problem;
+      changes.Set(StartCountKey, v.value.value_or(0) + 1);
+      return std::string();
+    });
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(SettingsFileTest, DamageAnywhereInTheFileStopsEveryWrite) {
+  struct Row {
+    const char* label;
+    QByteArray text;
+  };
+  const Row rows[] = {
+      {"a line without its sign in [General]", "[General]\nStartCount=3\nno sign here\n"},
+      {"a line without its sign in a later group", "[General]\nStartCount=3\n\n[Extra]\nno sign here\nA=1\n"},
+      {"a line without its sign in the last of three groups",
+       "[General]\nStartCount=3\n[Statistics]\nWon=2\n[Extra]\nA=1\nno sign here\n"},
+  };
+  int i = 0;
+  for (const Row& r : rows) {
+    const std::string path = Path(("case" + std::to_string(i++) + ".conf").c_str());
+    Put(path, r.text);
+    const SettingsStore store(path);
+    EXPECT_EQ(store.Read().Problem(), "The settings file \"" + path + "\" is damaged and could not be read.")
+        << r.label;
+    EXPECT_EQ(store.Read().Get(Won).problem, store.Read().Problem()) << r.label;
+    bool asked = false;
+    const std::string failure = store.Update([&asked](const SettingsSnapshot&, SettingChanges& c) {
+      asked = true;
+      c.Set(StartCountKey, 4);
+      return std::string();
+    });
+    EXPECT_EQ(failure, "The settings file \"" + path + "\" is damaged and could not be read.") << r.label;
+    EXPECT_FALSE(asked) << r.label;
+    EXPECT_EQ(Get(path), r.text) << r.label;
+  }
+}
+
+TEST_F(SettingsFileTest, ValuesAreCheckedAgainstTheirKeys) {
+  struct Row {
+    const char* label;
+    const SettingKey& key;
+    QByteArray text;  // the file
+    std::optional<int64_t> value;
+    bool stored;
+    std::string reason;  // the end of the problem; empty: no problem
+  };
+  const std::vector<Row> rows = {
+      {"missing counter has no value", StartCountKey, "[General]\nA=1\n", std::nullopt, false, ""},
+      {"missing statistic counts as 0", Won, "[General]\nStartCount=1\n", 0, false, ""},
+      {"missing zoom is 100", Zoom, "", 100, false, ""},
+      {"an allowed zoom", Zoom, "[General]\nZoom=250\n", 250, true, ""},
+      {"a zoom between two allowed", Zoom, "[General]\nZoom=125\n", 100, true,
+       ", which is not one of 100, 150, 200, 250 and 300."},
+      {"a zoom beyond the largest", Zoom, "[General]\nZoom=400\n", 100, true,
+       ", which is out of range: it must be from 100 to 300."},
+      {"a negative run", RunKey, "[Statistics]\nRun=-4\n", -4, true, ""},
+      {"a negative count of wins", Won, "[Statistics]\nWon=-1\n", 0, true,
+       ", which is out of range: it must be from 0 to 2147483647."},
+      {"spaces around a number", Won, "[Statistics]\nWon=\" 12 \"\n", 12, true, ""},
+      {"a word", Won, "[Statistics]\nWon=many\n", 0, true, ", which is not a whole number."},
+      {"a sign alone", Won, "[Statistics]\nWon=-\n", 0, true, ", which is not a whole number."},
+      {"too many digits for any type", RunKey, "[Statistics]\nRun=-123456789012345678901\n", 0, true,
+       ", which is out of range: it must be from -2147483648 to 2147483647."},
+  };
+  int i = 0;
+  for (const Row& r : rows) {
+    // One file each: the same path rewritten at once would read from Qt's cache.
+    const std::string path = Path(("case" + std::to_string(i++) + ".conf").c_str());
+    Put(path, r.text);
+    const SettingValue v = SettingsStore(path).Read().Get(r.key);
+    EXPECT_EQ(v.value, r.value) << r.label;
+    EXPECT_EQ(v.stored, r.stored) << r.label;
+    if (r.reason.empty()) {
+      EXPECT_EQ(v.problem, "") << r.label;
+    } else {
+      const std::string in = r.key.group.empty() ? " in" : " in the group \"" + std::string(r.key.group) + "\" of";
+      const QByteArray shown = r.text.mid(r.text.indexOf('=') + 1).chopped(1).replace("\"", "");
+      EXPECT_EQ(v.problem, "The value \"" + std::string(r.key.name) + "\"" + in + " the settings file \"" + path +
+                               "\" is \"" + shown.toStdString() + "\"" + r.reason)
+          << r.label;
+    }
+  }
+}
+
+TEST_F(SettingsFileTest, UpdateWritesWhatWasSetAndKeepsEverythingElse) {
+  const std::string path = Path("Xol software/Vesk.conf");
+  Put(path, "[General]\nStartCount=7\nOther=keep me\n\n[Statistics]\nWon=2\nLost=5\n\n[Extra]\nA=1\n");
+  const SettingsStore store(path);
+  const std::string failure = store.Update([](const SettingsSnapshot& now, SettingChanges& c) {
+    c.Set(Won, *now.Get(Won).value + 1);
+    c.Set(RunKey, -3);
+    c.Remove(StartCountKey);
+    return std::string();
+  });
+  EXPECT_EQ(failure, "");
+  const SettingsSnapshot after = store.Read();
+  EXPECT_EQ(after.Get(Won).value, 3);
+  EXPECT_EQ(after.Get(RunKey).value, -3);
+  EXPECT_FALSE(after.Get(StartCountKey).stored);
+  const QByteArray text = Get(path);
+  for (const char* kept : {"Other=keep me", "Lost=5", "[Extra]\nA=1"})
+    EXPECT_TRUE(text.contains(kept)) << kept << " in\n" << text.constData();
+}
+
+TEST_F(SettingsFileTest, RefusedOrEmptyUpdateLeavesTheFileAsItWas) {
+  const std::string path = Path();
+  const QByteArray original = "[General]\nStartCount=abc\n";
+  Put(path, original);
+  const SettingsStore store(path);
+  EXPECT_EQ(store.Update([](const SettingsSnapshot&, SettingChanges& c) {
+    c.Set(StartCountKey, 1);
+    return std::string("no, thank you");
+  }),
+            "no, thank you");
+  EXPECT_EQ(store.Update([](const SettingsSnapshot&, SettingChanges&) { return std::string(); }), "");
+  EXPECT_EQ(Get(path), original);
+}
+
+TEST_F(SettingsFileTest, UnwritableFolderIsToldWithThePath) {
+  Put(Path("blocker"), "not a folder");
+  const std::string path = Path("blocker/Vesk.conf");
+  const std::string failure = Step(SettingsStore(path));
+  EXPECT_EQ(failure.rfind("The settings file \"" + path + "\" could not be written", 0), 0u) << failure;
+  EXPECT_EQ(Get(Path("blocker")), "not a folder");
+}
+
+// Runs body in a child process that starts once the gate's write end is
+// closed everywhere.
+pid_t Child(const int (&gate)[2], const std::function<void()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(gate[1]);
+    char c;
+    if (read(gate[0], &c, 1) < 0) _exit(3);
+    body();
+    _exit(0);
+  }
+  return pid;
+}
+
+TEST_F(SettingsFileTest, CopiesChangingTheFileAtOnceAllCount) {
+  const std::string path = Path("Xol software/Vesk.conf");
+  Put(path, "[General]\nStartCount=100\nOther=keep me\n");
+  constexpr int copies = 6, steps = 15;
+  int gate[2];
+  ASSERT_EQ(pipe(gate), 0);
+  std::vector<pid_t> children;
+  for (int i = 0; i < copies; ++i)
+    children.push_back(Child(gate, [&path] {
+      for (int s = 0; s < steps; ++s)
+        if (!Step(SettingsStore(path)).empty()) _exit(1);
+    }));
+  close(gate[0]);
+  close(gate[1]);  // every child's read returns at once
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  EXPECT_EQ(SettingsStore(path).Read().Get(StartCountKey).value, 100 + copies * steps);
+  EXPECT_TRUE(Get(path).contains("Other=keep me"));
+}
+
+TEST_F(SettingsFileTest, AWriteKilledHalfwayLeavesAWholeFile) {
+  const std::string path = Path("Xol software/Vesk.conf");
+  // Large enough that a kill usually lands inside a write.
+  const QByteArray padding(1 << 20, 'x');
+  Put(path, "[General]\nStartCount=0\n\n[Extra]\nPadding=" + padding + "\n");
+  for (int round = 0; round < 8; ++round) {
+    const int64_t before = *SettingsStore(path).Read().Get(StartCountKey).value;
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    const pid_t writer = Child(gate, [&path] {
+      for (;;) Step(SettingsStore(path));
+    });
+    close(gate[0]);
+    close(gate[1]);
+    // Kill it once it has written a few times, wherever it then is.
+    const int64_t target = before + 2 + round;
+    for (;;) {
+      const SettingsSnapshot now = SettingsStore(path).Read();
+      ASSERT_EQ(now.Problem(), "") << "round " << round;
+      if (now.Get(StartCountKey).value.value_or(0) >= target) break;
+    }
+    kill(writer, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    const SettingsSnapshot after = SettingsStore(path).Read();
+    ASSERT_EQ(after.Problem(), "") << "round " << round;
+    EXPECT_GE(after.Get(StartCountKey).value.value_or(-1), target) << "round " << round;
+    EXPECT_TRUE(Get(path).contains("Padding=" + padding)) << "round " << round;
+  }
+  // The killed writer's lock does not stop the next copy.
+  const int64_t last = *SettingsStore(path).Read().Get(StartCountKey).value;
+  EXPECT_EQ(Step(SettingsStore(path)), "");
+  EXPECT_EQ(SettingsStore(path).Read().Get(StartCountKey).value, last + 1);
+}
+
+}  // namespace
+}  // namespace vesk
