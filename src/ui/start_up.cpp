@@ -7,11 +7,14 @@
 #include <QTimer>
 #include <cmath>
 
+#include "rules/statistics_listener.h"
 #include "rules/trace.h"
 #include "table/tmainform.h"
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/statistics_dlg.h"
+#include "ui/statistics_keeper.h"
 
 namespace vesk {
 
@@ -53,6 +56,7 @@ bool Program::Create() {
     form_->data.Trace = trace_.get();
     form_->random.Observer = [this](uint32_t, uint32_t result) { trace_->RandomResult(result); };
   }
+  statistics_ = std::make_unique<StatisticsKeeper>(*seams_.store);
   if (!form_->FormCreate(options_.seed)) return false;
 
   window_ = std::make_unique<MainWindow>(*form_);
@@ -60,6 +64,8 @@ bool Program::Create() {
   firstStartDlg_ = new TFirstStartDlg(window_.get());
   QObject::connect(window_.get(), &MainWindow::aboutRequested, window_.get(), [this] { mbAboutClick(); });
   QObject::connect(window_.get(), &MainWindow::helpRequested, window_.get(), [this] { mbGetHelpClick(); });
+  QObject::connect(window_.get(), &MainWindow::statisticsRequested, window_.get(),
+                   [this] { mnStatisticsClick(); });
   return true;
 }
 
@@ -89,6 +95,20 @@ void Program::mbGetHelpClick() {
   // A child window, so it never keeps the program alive once the table closes.
   if (!help_) help_ = new HelpWindow(window_.get());
   help_->ShowContext(RulesHelpContext, [this](const std::string& text) { Message(text); });
+}
+
+void Program::mnStatisticsClick() {
+  if (!statisticsDlg_) {
+    StatisticsDialog::Hooks hooks;
+    hooks.read = [this] { return statistics_->Read(); };
+    hooks.reset = [this] { return statistics_->Reset(); };
+    hooks.message = [this](const std::string& text) { Message(text); };
+    statisticsDlg_ = new StatisticsDialog(std::move(hooks), window_.get());
+  } else {
+    // Another copy of the program may have counted since it was last open.
+    statisticsDlg_->Refresh();
+  }
+  Exec(*statisticsDlg_);
 }
 
 int RunVesk(const Options& options, StartUpSeams seams) {
