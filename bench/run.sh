@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every benchmark once, on demand (never as a test):
-#   bench/run.sh [BUILD_DIR]      default: build-bench beside the sources
+#   bench/run.sh [BUILD_DIR]      default: build/bench, the bench preset
 # Builds a non-sanitized Release there, measures self-play deals per second and
 # the handlers' time per call pinned to one core, then start-up to the first
 # frame and resident memory of vesk against a minimal Qt window under a
@@ -8,7 +8,7 @@
 set -euo pipefail
 
 SRC=$(cd "$(dirname "$0")/.." && pwd)
-BUILD=${1:-$SRC/build-bench}
+BUILD=${1:-$SRC/build/bench}
 OUT=$BUILD/bench-results
 mkdir -p "$OUT"
 

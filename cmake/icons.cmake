@@ -13,8 +13,7 @@ foreach(size ${VESK_ICON_SIZES})
 endforeach()
 add_custom_command(
   OUTPUT ${VESK_ICON_FILES}
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-          $<TARGET_FILE:vesk-make-icons> ${VESK_ICON_DIR} ${VESK_APP_ID} ${VESK_ICON_SIZES}
+  COMMAND $<TARGET_FILE:vesk-make-icons> ${VESK_ICON_DIR} ${VESK_APP_ID} ${VESK_ICON_SIZES}
   DEPENDS vesk-make-icons
   COMMENT "Painting the PNG icons"
   VERBATIM)

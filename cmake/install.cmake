@@ -8,6 +8,14 @@ set(VESK_RELEASE_DATE 2026-12-18)
 set(VESK_RESOURCES ${CMAKE_SOURCE_DIR}/resources)
 set(VESK_GENERATED ${CMAKE_BINARY_DIR}/install-files)
 
+# A sanitized build is for tests: installed or packaged, its binary would need
+# the sanitizer runtime and report leaks at every exit. Refuse before copying.
+if(VESK_SANITIZE)
+  install(CODE "message(FATAL_ERROR \"${CMAKE_BINARY_DIR} is a sanitized test build: \
+install and package the release build instead (cmake --preset release; \
+cmake --build --preset release; cmake --install build/release).\")")
+endif()
+
 install(TARGETS vesk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES ${VESK_RESOURCES}/${VESK_APP_ID}.desktop
@@ -60,5 +68,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://xolsoft.org/vesk/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its platform plugins at run time, so no library names them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra")
 include(CPack)

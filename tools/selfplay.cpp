@@ -214,6 +214,7 @@ int Main(int argc, char** argv) {
   Tally tally;
   const auto start = std::chrono::steady_clock::now();
   bool ok = true;
+  bool traceLost = false;
   if (o.signature) {
     // A fixed set of seeds, one session each, some matches abandoned on the way.
     for (uint64_t seed = 1; seed <= 24 && ok; ++seed) {
@@ -230,9 +231,14 @@ int Main(int argc, char** argv) {
         return 2;
       }
       trace = std::make_unique<TraceWriter>(file);
+      trace->OnFailure = [&o](const std::string& reason) {
+        std::fprintf(stderr, "vesk-selfplay: the trace stopped being written to \"%s\": %s\n",
+                     o.trace.c_str(), reason.c_str());
+      };
     }
     Session s(o.seed, trace.get(), tally);
     ok = s.Play(o.matches, o.abortEvery);
+    traceLost = trace && trace->Failed();
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -243,7 +249,8 @@ int Main(int argc, char** argv) {
                "%ld violations, %.1f deals/s\n",
                tally.matches, tally.deals, tally.moves, tally.computerWins, tally.aborted,
                tally.violations, seconds > 0 ? static_cast<double>(tally.deals) / seconds : 0.0);
-  return ok && tally.violations == 0 ? 0 : 1;
+  if (!ok || tally.violations != 0) return 1;
+  return traceLost ? 2 : 0;
 }
 
 }  // namespace

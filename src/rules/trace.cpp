@@ -1,6 +1,8 @@
 #include "rules/trace.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace vesk {
 
@@ -66,8 +68,16 @@ std::string TraceCardName(Card card) {
 }
 
 void TraceWriter::Line(const std::string& body) {
+  if (failed_) return;
+  errno = 0;
   out_ << "{" << body << "}\n";
-  out_.flush();
+  if (out_) out_.flush();
+  if (out_) return;
+  // File streams leave the system's reason in errno; other streams may not.
+  const int err = errno;
+  failed_ = true;
+  failure_ = err ? std::strerror(err) : "the stream refused the data";
+  if (OnFailure) OnFailure(failure_);
 }
 
 std::string TraceWriter::Head(const char* ev, bool withMove) const {

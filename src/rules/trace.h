@@ -3,6 +3,7 @@
 // an outside checker can follow and verify every game. The window and the
 // rules tell it what happens at fixed moments; it never changes play.
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ class TraceWriter {
   void MatchEnded(const Data& d, const std::string& status0, const std::string& status1);
   void ErrorLogWritten(const Data& d);
 
+  // A line that cannot be written ends the trace: nothing more is written, and
+  // OnFailure, when set, hears the reason once. Play goes on either way.
+  std::function<void(const std::string& reason)> OnFailure;
+  bool Failed() const { return failed_; }
+  const std::string& FailureReason() const { return failure_; }
+
   int Match() const { return match_; }
   int Deal() const { return deal_; }
   int Move() const { return move_; }
@@ -54,6 +61,8 @@ class TraceWriter {
   std::string TakeRandom();
 
   std::ostream& out_;
+  bool failed_ = false;
+  std::string failure_;
   int match_ = 0, deal_ = 0, move_ = 0;
   bool matchRunning_ = false;
   std::vector<uint32_t> random_;

@@ -73,7 +73,11 @@ QImage Index(int suit, int rank, int dpr) {
   const QString label = RankLabel(rank);
   const qreal w = label.size() > 1 ? 11 : 9;
   PaintFittedText(p, label, QRectF(7.5 - w / 2, 3, w, 9), SuitColor(suit));
-  PaintPip(p, suit, QPointF(7.5, 18), 8);
+  // A 6 and a 9 are one another turned; where only a corner shows, the line
+  // under the figure tells which way up it is read.
+  const bool underlined = rank == 6 || rank == 9;
+  if (underlined) p.fillRect(QRectF(4, 13, 7, 1), SuitColor(suit));
+  PaintPip(p, suit, QPointF(7.5, underlined ? 19 : 18), 8);
   p.end();
   return layer;
 }

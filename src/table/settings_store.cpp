@@ -149,7 +149,7 @@ SettingsSnapshot SettingsStore::ReadFrom(QSettings& settings) {
     const QVariant v = settings.value(key);
     const bool list = v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList;
     snap.values_[key.toStdString()] = (list ? v.toStringList().join(u", ") : v.toString()).toStdString();
-    if (list) snap.lists_[key.toStdString()] = true;
+    if (list) snap.lists_.insert(key.toStdString());
   }
   return snap;
 }

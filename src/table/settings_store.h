@@ -41,6 +41,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,7 +95,7 @@ class SettingsSnapshot {
   std::string path_;
   std::string problem_;
   std::map<std::string, std::string, std::less<>> values_;  // "Group/Name" or "Name": text as read
-  std::map<std::string, bool, std::less<>> lists_;          // keys whose value is a list
+  std::set<std::string, std::less<>> lists_;                 // keys whose value is a list
 };
 
 // What an Update changes: only these keys are written, the rest stays.

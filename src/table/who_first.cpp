@@ -11,10 +11,8 @@ void TMainForm::WhoFirstStart() {
   DrawCard(37, 45, data.Pack[36]);
   for (int32_t j = 0; j < FanBacks; ++j) DrawPackBack(FanLeft + FanStep * j, FanTop);
   data.MyPlayed = 0;
-  // "&New deal" in the middle of play leaves the counters up; the draw shows
-  // none until play begins, however it was reached.
-  MyPts.Visible = false;
-  HisPts.Visible = false;
+  // The counters stay as the deal start left them: emptied, and up only when
+  // "&New deal" interrupted a match that had shown them.
   PaintBoxOnMouseUp = &TMainForm::WhoFirstClick;
 }
 

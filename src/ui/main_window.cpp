@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "table/keyboard.h"
+#include "table/status_texts.h"
+#include "ui/status_font.h"
 
 namespace vesk {
 
@@ -92,12 +94,9 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   table_ = new TableView(form, client);
   table_->move(0, 0);
 
-  // The window's own face, 11 pixels high. Where the original is missing a
-  // condensed face keeps the status texts within their 200-pixel panels.
-  QFont small = font();
-  small.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-                     QStringLiteral("DejaVu Sans")});
-  small.setPixelSize(11);
+  // The window's own face, 11 pixels high where one fits: every status text
+  // must show whole in its 200-pixel panel.
+  const QFont small = ChooseStatusFont(font(), AllStatusTexts(), TStatusBar::PanelWidth);
   client->setFont(small);
 
   label1_ = new QLabel(client);

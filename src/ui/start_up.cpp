@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
+#include <cstdio>
 
 #include "rules/statistics_listener.h"
 #include "rules/trace.h"
@@ -47,12 +48,25 @@ void Program::Exec(QDialog& dialog) {
     dialog.exec();
 }
 
+void Program::TraceFailed(const std::string& reason) {
+  const std::string file = options_.trace.empty() ? "the trace file" : "'" + options_.trace + "'";
+  std::fprintf(stderr, "vesk: the trace stopped being written to %s: %s\n", file.c_str(), reason.c_str());
+  const std::string text =
+      "The trace stopped being written to " + file + ": " + reason + ". The game goes on without it.";
+  // Told once the handler that wrote the line has finished, so the table is whole behind the box.
+  if (window_)
+    QTimer::singleShot(0, window_.get(), [this, text] { Message(text); });
+  else
+    Message(text);
+}
+
 bool Program::Create() {
   form_ = std::make_unique<TMainForm>(seams_.dpr > 0 ? seams_.dpr : ScreenPixelRatio());
   if (seams_.loadPicture) form_->LoadPicture = seams_.loadPicture;
   form_->MessageBox = [this](const std::string& text) { Message(text); };
   if (seams_.trace) {
     trace_ = std::make_unique<TraceWriter>(*seams_.trace);
+    trace_->OnFailure = [this](const std::string& reason) { TraceFailed(reason); };
     form_->data.Trace = trace_.get();
     form_->random.Observer = [this](uint32_t, uint32_t result) { trace_->RandomResult(result); };
   }

@@ -68,6 +68,7 @@ class Program {
  private:
   void Message(const std::string& text);
   void Exec(QDialog& dialog);
+  void TraceFailed(const std::string& reason);
 
   Options options_;
   StartUpSeams seams_;

@@ -16,29 +16,17 @@ desktop_start  # an empty settings folder: this is a first start
 TRACE="$DESKTOP_HOME/trace.jsonl"
 
 alive() { kill -0 "$VESK_PID" 2>/dev/null || fail "vesk ended: $(cat "$DESKTOP_HOME/vesk.out")"; }
-lines() { if [ -f "$TRACE" ]; then wc -l <"$TRACE"; else echo 0; fi; }
+lines() { trace_lines; }
 # A field of the trace's line n (1-based), in Python's notation.
 field() { python3 -c 'import json,sys; print(eval(sys.argv[2], {}, json.loads(open(sys.argv[1]).read().splitlines()[int(sys.argv[3]) - 1])))' "$TRACE" "$1" "$2"; }
-last_ev() { field ev "$(lines)"; }
-# Waits (up to 10 s) until the trace has more than n lines.
-wait_lines() {
-  local n=$1 i
-  for i in $(seq 1 200); do
-    [ "$(lines)" -gt "$n" ] && return 0
-    alive
-    sleep 0.05
-  done
-  fail "the trace stayed at $n lines"
-}
+# A number or true/false of line n, read without starting Python: the loop asks often.
+num() { sed -n "${2}{s/.*\"$1\":\([0-9a-z]*\).*/\1/p;q}" "$TRACE"; }
+last_ev() { tail -n 1 "$TRACE" | sed -n 's/^{"ev":"\([a-z_]*\)".*/\1/p'; }
+wait_lines() { wait_trace_beyond "$1"; }
 
-snap() { import -window "$WID" "$DESKTOP_HOME/now.png"; }
-# The colour of a point of the table picture in the last screenshot.
-at() { convert "$DESKTOP_HOME/now.png" -format "%[pixel:p{$1,$((TABLE_TOP + $2))}]" info:; }
-keep() { cp "$DESKTOP_HOME/now.png" "$VESK_ARTIFACTS/$1.png"; note "screenshot $VESK_ARTIFACTS/$1.png"; }
 # A release at a point of the table picture, through the X server.
 release() {
-  xdotool mousemove --window "$WID" "$1" $((TABLE_TOP + $2)) click 1
-  sleep 0.08
+  xdotool mousemove --window "$WID" "$1" $((TABLE_TOP + $2)) click --delay 0 1
 }
 # Continue: mostly a mouse click on the button (16, 323, 137 x 46), now and then Return or Space.
 press_continue() {
@@ -47,13 +35,12 @@ press_continue() {
     1) press_key space ;;
     *) release 84 346 ;;
   esac
-  sleep 0.08
 }
 
 note "first start: the introduction"
 vesk_start --seed "$seed" --trace "$TRACE"
 intro=$(wait_window "^Introduction$")
-sleep 0.3
+wait_painted "$intro"
 shot e2e-introduction
 focus_window "$intro"
 press_key Return
@@ -64,21 +51,26 @@ wait_lines 0
 
 # The table lies under the menu bar and over the 20-pixel status bar; the
 # fan's top edge (row 10 of the table) confirms where it starts.
-snap
 HEIGHT=$(xwininfo -id "$WID" | sed -n 's/^ *Height: //p')
 TABLE_TOP=$((HEIGHT - 410))
 note "the table starts $TABLE_TOP pixels below the window's top"
-[ "$(at 0 0)" = "$green" ] && [ "$(at 521 389)" = "$green" ] || fail "the table is not 522 x 390 of green"
+table_shown() {
+  [ "$(at 0 0)" = "$green" ] && [ "$(at 521 389)" = "$green" ] || fail "the table is not 522 x 390 of green"
+}
+until_shown table_shown
 
 [ "$(field ev 1)" = deal ] && [ "$(field match 1)" = 1 ] && [ "$(field deal 1)" = 1 ] ||
   fail "the trace does not begin with the deal of match 1, deal 1"
 [ "$(field draw 1)" = True ] || fail "seed $seed does not open with the draw for the lead"
 
 note "the draw for the lead"
+fan_shown() {
+  [ "$(at 409 45)" != "$green" ] || fail "no fan of backs at (409, 45)"
+  [ "$(at 409 9)" = "$green" ] && [ "$(at 409 10)" != "$green" ] || fail "the fan's top edge is not at row 10"
+  [ "$(at 24 45)" = "$green" ] || fail "the fan reaches left of x 25"
+}
+until_shown fan_shown
 keep e2e-draw
-[ "$(at 409 45)" != "$green" ] || fail "no fan of backs at (409, 45)"
-[ "$(at 409 9)" = "$green" ] && [ "$(at 409 10)" != "$green" ] || fail "the fan's top edge is not at row 10"
-[ "$(at 24 45)" = "$green" ] || fail "the fan reaches left of x 25"
 # (200, 50): (200 - 25) / 12 rounds to 15, so the pick is pack position 21.
 n=$(lines)
 release 200 50
@@ -91,43 +83,42 @@ d=$((n + 1))
 leader=$(field leader $d)
 want=$([ "$leader" = me ] && echo "I am leading first" || echo "You are leading first")
 [ "$(field status0 $d)" = "$want" ] || fail "the draw says '$(field status0 $d)' for leader $leader"
-snap
+draw_result_shown() {
+  [ "$(at 245 190)" != "$green" ] && [ "$(at 335 190)" != "$green" ] || fail "the drawn cards are not shown"
+  [ "$(at 210 190)" = "$black" ] || fail "no card frame at the computer's drawn card (210, 190)"
+}
+until_shown draw_result_shown
 keep e2e-draw-result
-[ "$(at 245 190)" != "$green" ] && [ "$(at 335 190)" != "$green" ] || fail "the drawn cards are not shown"
-[ "$(at 210 190)" = "$black" ] || fail "no card frame at the computer's drawn card (210, 190)"
 press_continue
+sync_input
 
 note "the match, move by move"
-settle() { sleep 0.25; }
+in_deal_shown() {
+  [ "$(at 210 338)" = "$black" ] || fail "no card frame at his hand slot 1 (210, 338)"
+  [ "$(at 209 338)" = "$green" ] || fail "no table green left of his hand slot 1"
+  [ "$(at 260 213)" != "$green" ] || fail "no card of his on the table at (260, 213)"
+}
 # The human chooses: releases on his hand slots 1, 2 and 3 in turn; what the
 # rules do not allow (more cards than led, a second card of another suit) is
 # refused, and an empty slot takes nothing.
 choose() {
   local n
   n=$(lines)
-  # A slow start of the move may still write its line: then there is nothing to choose.
-  sleep 0.1
-  [ "$(lines)" = "$n" ] || return 0
   release 245 338
   release 335 338
   release 425 338
   if [ "${seen_choice:-}" != 1 ]; then
     seen_choice=1
-    snap
+    until_shown in_deal_shown
     keep e2e-in-deal
-    [ "$(at 210 338)" = "$black" ] || fail "no card frame at his hand slot 1 (210, 338)"
-    [ "$(at 209 338)" = "$green" ] || fail "no table green left of his hand slot 1"
-    [ "$(at 260 213)" != "$green" ] || fail "no card of his on the table at (260, 213)"
   fi
   press_continue
   wait_lines "$n"
-  settle
 }
 # The trick as the trace tells it lies on the table: his cards across the computer's.
 check_trick() {
   local n=$1 k i
-  k=$(field lead_count "$n")
-  snap
+  k=$(num lead_count "$n")
   for i in $(seq 1 "$k"); do
     [ "$(at $((225 + 90 * (i - 1) + 35)) 213)" != "$green" ] || fail "move line $n: no card of his in table slot $i"
     [ "$(at $((210 + 90 * (i - 1) + 5)) 150)" != "$green" ] || fail "move line $n: no card of mine in table slot $i"
@@ -140,7 +131,7 @@ check_trick() {
 check_marks() {
   local n=$1 side count i x y top
   for side in my his; do
-    count=$(field ${side}_windows "$n")
+    count=$(num ${side}_windows "$n")
     top=$([ $side = my ] && echo 30 || echo 280)
     for i in $(seq 1 8); do
       x=$((200 + 80 * ((i - 1) % 4) + 10))
@@ -165,32 +156,31 @@ for round in $(seq 1 1000); do
       draw)
         press_continue
         pressed=$n
-        settle
+        sync_input
         continue
         ;;
       move)
-        check_trick "$n"
+        until_shown check_trick "$n"
         if [ "${kept_trick:-}" != 1 ]; then kept_trick=1; keep e2e-trick; fi
         press_continue
         pressed=$n
-        settle
+        sync_input
         continue
         ;;
       deal_end)
-        snap
-        check_marks "$n"
-        if [ "${kept_end:-}" != 1 ] && [ "$(field my_windows "$n")$(field his_windows "$n")" != 00 ]; then
+        until_shown check_marks "$n"
+        if [ "${kept_end:-}" != 1 ] && [ "$(num my_windows "$n")$(num his_windows "$n")" != 00 ]; then
           kept_end=1
           keep e2e-deal-end
         fi
         press_continue
         pressed=$n
         wait_lines "$n"
-        settle
+        sync_input
         continue
         ;;
       deal)
-        [ "$(field draw "$n")" = False ] || fail "a later deal opened with the draw"
+        [ "$(num draw "$n")" = false ] || fail "a later deal opened with the draw"
         ;;
     esac
   fi
@@ -198,12 +188,16 @@ for round in $(seq 1 1000); do
   choose
 done
 [ "$(last_ev)" = match_end ] || fail "no verdict after $round rounds"
-snap
+verdict_shown() {
+  local p
+  for p in "0 0" "60 20" "235 55" "235 305" "260 213" "440 360" "521 389"; do
+    # shellcheck disable=SC2086
+    [ "$(at $p)" = "$green" ] || fail "the table is not plain green after the verdict at ($p)"
+  done
+}
+until_shown verdict_shown
 keep e2e-verdict
-for p in "0 0" "60 20" "235 55" "235 305" "260 213" "440 360" "521 389"; do
-  # shellcheck disable=SC2086
-  [ "$(at $p)" = "$green" ] || fail "the table is not plain green after the verdict at ($p)"
-done
+exit_from_menu "$WID"
 [ "${kept_end:-}" = 1 ] || fail "no deal end with window marks was seen"
 
 note "the trace: counters, status texts and the table they tell of"

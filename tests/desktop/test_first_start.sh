@@ -9,36 +9,30 @@ STORE="Xol software/Vesk.conf"
 note "first start"
 vesk_start --seed 1
 intro=$(wait_window "^Introduction$")
-sleep 0.5
+wait_painted "$intro"
 shot first_start_introduction
 [ "$(settings_value "$STORE" StartCount)" = "0" ] || fail "counter not 0 on the first start"
 focus_window "$intro"
 press_key Return
 wait_window_gone "^Introduction$"
 table=$(wait_window "^Vesk$")
-sleep 0.5
+wait_painted "$table"
 shot first_start_table
 [ "$(settings_value "$STORE" StartCount)" = "0" ] || fail "counter changed after the introduction"
-
-# "&Exit" from the Game menu by its accelerators; the program must end with 0.
-exit_from_menu() {
-  focus_window "$1"
-  press_key alt+g
-  sleep 0.3
-  press_key e
-  vesk_wait_exit
-  [ "$VESK_STATUS" = "0" ] || fail "Exit ended with status $VESK_STATUS"
-}
 
 note "Exit from the Game menu"
 exit_from_menu "$table"
 
 note "second start"
-vesk_start --seed 2
+# The match begins (its first trace line) only after the introduction would
+# have been shown and closed: by then it must not have appeared.
+TRACE="$DESKTOP_HOME/second.jsonl"
+vesk_start --seed 2 --trace "$TRACE"
 table=$(wait_window "^Vesk$")
-sleep 1.5
+wait_trace_beyond 0
 has_window "^Introduction$" && fail "the introduction was shown on the second start"
 [ "$(settings_value "$STORE" StartCount)" = "1" ] || fail "counter is not 1 on the second start"
+wait_painted "$table"
 shot second_start_table
 exit_from_menu "$table"
 note "ok"

@@ -19,8 +19,18 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$stage/install.log" \
   || { cat "$stage/install.log"; echo "FAIL: cmake --install"; exit 1; }
 root=$stage/usr
 
+# A sanitized build refuses to be installed, and copies nothing.
+if [ -n "${VESK_SANITIZED_BUILD:-}" ]; then
+  if DESTDIR="$stage/refused" cmake --install "$VESK_SANITIZED_BUILD" --prefix /usr >"$stage/refused.log" 2>&1; then
+    fail "cmake --install took the sanitized build $VESK_SANITIZED_BUILD"
+  fi
+  tr -s ' \n' ' ' <"$stage/refused.log" | grep -q "is a sanitized test build: install and package the release build" \
+    || fail "refusing the sanitized build said: $(cat "$stage/refused.log")"
+  [ -z "$(find "$stage/refused" -type f 2>/dev/null)" ] || fail "the refused install copied files"
+fi
+
 echo "Installed under /usr:"
-(cd "$stage" && find . -mindepth 1 \( -type f -o -type l \) -printf '%P\t%s bytes\n' | grep -v '^install.log' | sort) \
+(cd "$stage" && find . -mindepth 1 \( -type f -o -type l \) -printf '%P\t%s bytes\n' | grep -v '^install.log\|^refused' | sort) \
   | tee "$artifacts/installed-files.txt"
 
 # The program.

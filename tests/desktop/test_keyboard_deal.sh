@@ -19,21 +19,23 @@ Xvfb() {
   exec Xvfb "${args[@]}"  # exec finds the program, not this function
 }
 desktop_start
-with_trace=0
-"$VESK_BIN/vesk" --help | grep -q -- '--trace' && with_trace=1
 
-# The colour of the scale x scale block of table point (x, y) in a window
+# The colour of the scale x scale block of table point (x, y) in the last
 # screenshot, or "mixed" when the block is not of one colour. The table lies
 # above the status bar, its top TABLE_TOP device pixels below the window's.
-block() {
-  local file=$1 x=$2 y=$3 out
-  out=$(convert "$file" -crop "${SCALE}x${SCALE}+$((x * SCALE))+$((TABLE_TOP + y * SCALE))" +repage \
-        -unique-colors -format '%w %[pixel:p{0,0}]' info:)
-  [ "${out%% *}" = 1 ] && echo "${out#* }" || echo mixed
+at() {
+  local x=$1 y=$2 r v=() rows=""
+  for ((r = 0; r < SCALE; r++)); do
+    rows+="$(snap_row $((x * SCALE)) $((TABLE_TOP + y * SCALE + r)) "$SCALE") "
+  done
+  read -r -a v <<<"$rows"
+  local i first="${v[0]} ${v[1]} ${v[2]}"
+  for ((i = 3; i < ${#v[@]}; i += 3)); do
+    [ "${v[i]} ${v[i + 1]} ${v[i + 2]}" = "$first" ] || { echo mixed; return 0; }
+  done
+  echo "srgb(${v[0]},${v[1]},${v[2]})"
 }
-snap() { import -window "$WID" "$DESKTOP_HOME/now.png"; }
-at() { block "$DESKTOP_HOME/now.png" "$1" "$2"; }
-key() { press_key "$1"; sleep 0.25; }
+key() { press_key "$1"; }
 
 # Checks the frame of a card at (x, y) and its cut corners, at the window's scale.
 expect_frame() {
@@ -49,9 +51,8 @@ play_deal() {
   note "scale $SCALE"
   mkdir -p "$XDG_CONFIG_HOME/Xol software"
   printf '[General]\nStartCount=5\n' >"$XDG_CONFIG_HOME/Xol software/Vesk.conf"
-  local trace="$DESKTOP_HOME/trace-$SCALE.jsonl" args=(--seed "$seed")
-  [ "$with_trace" = 1 ] && args+=(--trace "$trace")
-  QT_SCALE_FACTOR=$SCALE vesk_start "${args[@]}"
+  TRACE="$DESKTOP_HOME/trace-$SCALE.jsonl"
+  QT_SCALE_FACTOR=$SCALE vesk_start --seed "$seed" --trace "$TRACE"
   WID=$(wait_window '^Vesk$')
   local geometry
   geometry=$(xwininfo -id "$WID")
@@ -85,64 +86,66 @@ play_deal() {
     sleep 0.1
   done
   focus_window "$WID"
-  sleep 0.5
 
-  snap
-  cp "$DESKTOP_HOME/now.png" "$VESK_ARTIFACTS/keyboard-draw-scale$SCALE.png"
-  [ "$(at 409 45)" != "$green" ] || fail "no fan to draw from"
+  fan_shown() { [ "$(at 409 45)" != "$green" ] || fail "no fan to draw from"; }
+  until_shown fan_shown
+  keep "keyboard-draw-scale$SCALE"
+  # Every check of a round waits until the program has handled its keys.
+  laid_shown() { [ "$(at 260 250)" != "$green" ] || fail "key 1 laid no card into table slot 1"; }
+  taken_back_shown() {
+    [ "$(at 260 250)" = "$green" ] || fail "Shift+1 did not take the laid card back"
+    expect_frame "hand slot 1 after taking back" 210 290
+  }
+  first_move_shown() {
+    [ "$(at 425 375)" != "$green" ] || fail "the keys never got past the draw for the lead"
+    expect_frame "pack, top layer" 11 3
+    expect_frame "hand slot 1" 210 290
+    expect_frame "hand slot 3" 390 290
+  }
+  # The human's hand slot 3 shows a card or the empty slot all deal long;
+  # the end of the deal clears it.
+  deal_end_shown() { [ "$(at 425 375)" = "$green" ] || fail "the deal end left hand slot 3 shown"; }
 
   local i took_back=0 seen_hand=0 ended=0 presses=0
   for i in $(seq 1 80); do
     key 1
     if [ "$took_back" = 0 ] && [ "$seen_hand" = 1 ]; then
-      snap
-      # A card laid in the human's table slot 1 shows below the led card.
-      if [ "$(at 260 250)" != "$green" ]; then
-        cp "$DESKTOP_HOME/now.png" "$VESK_ARTIFACTS/keyboard-laid-scale$SCALE.png"
-        key shift+1
-        snap
-        [ "$(at 260 250)" = "$green" ] || fail "Shift+1 did not take the laid card back"
-        expect_frame "hand slot 1 after taking back" 210 290
-        took_back=1
-        key 1
-      fi
+      # The first move: a card laid in the human's table slot 1 shows below the led card.
+      until_shown laid_shown
+      keep "keyboard-laid-scale$SCALE"
+      key shift+1
+      until_shown taken_back_shown
+      took_back=1
+      key 1
     fi
     key 2
     key 3
     # Continue has the focus whenever it shows: Enter and Space both press it.
     if [ $((presses % 2)) = 0 ]; then key Return; else key space; fi
     presses=$((presses + 1))
+    sync_input
     kill -0 "$VESK_PID" 2>/dev/null || fail "vesk ended during play: $(cat "$DESKTOP_HOME/vesk.out")"
-    snap
-    # The human's hand slot 3 shows a card or the empty slot all deal long;
-    # the end of the deal clears it.
-    if [ "$(at 425 375)" != "$green" ]; then
-      if [ "$seen_hand" = 0 ]; then
-        cp "$DESKTOP_HOME/now.png" "$VESK_ARTIFACTS/keyboard-first-move-scale$SCALE.png"
-        expect_frame "pack, top layer" 11 3
-        expect_frame "hand slot 1" 210 290
-        expect_frame "hand slot 3" 390 290
-      fi
-      seen_hand=1
-    elif [ "$seen_hand" = 1 ]; then
+    if grep -q '"ev":"deal_end"' "$TRACE"; then
+      until_shown deal_end_shown
       ended=1
       break
+    elif [ "$seen_hand" = 0 ]; then
+      until_shown first_move_shown
+      keep "keyboard-first-move-scale$SCALE"
+      seen_hand=1
     fi
   done
-  cp "$DESKTOP_HOME/now.png" "$VESK_ARTIFACTS/keyboard-deal-end-scale$SCALE.png"
+  keep "keyboard-deal-end-scale$SCALE"
   [ "$seen_hand" = 1 ] || fail "the keys never got past the draw for the lead"
   [ "$took_back" = 1 ] || fail "no card was ever laid by key 1 into table slot 1"
   [ "$ended" = 1 ] || fail "the deal did not end after $presses rounds of keys"
   note "deal ended after $presses presses of Continue"
   ENDED_AFTER[$SCALE]=$presses
 
-  if [ "$with_trace" = 1 ]; then
-    grep -q '"ev":"deal_end","match":1,"deal":1' "$trace" || fail "the trace has no end of deal 1"
-    # Key 1 released over the left end of the fan.
-    grep -q '"ev":"draw".*"his_click":\[28,45\]' "$trace" || fail "the draw was not made by key 1"
-  fi
-  kill "$VESK_PID"
-  wait "$VESK_PID" 2>/dev/null || true
+  grep -q '"ev":"deal_end","match":1,"deal":1' "$TRACE" || fail "the trace has no end of deal 1"
+  # Key 1 released over the left end of the fan.
+  grep -q '"ev":"draw".*"his_click":\[28,45\]' "$TRACE" || fail "the draw was not made by key 1"
+  exit_from_menu "$WID"
 }
 
 declare -A ENDED_AFTER
@@ -153,11 +156,7 @@ play_deal 2
   || fail "at scale 2 the window is ${WIDTH}x$HEIGHT, at scale 1 ${width1}x$height1"
 [ "${ENDED_AFTER[1]}" = "${ENDED_AFTER[2]}" ] \
   || fail "the same keys ended the deal after ${ENDED_AFTER[1]} rounds at scale 1, ${ENDED_AFTER[2]} at scale 2"
-if [ "$with_trace" = 1 ]; then
-  cmp -s "$DESKTOP_HOME/trace-1.jsonl" "$DESKTOP_HOME/trace-2.jsonl" \
-    || fail "the same keys played a different game at scale 2: $(diff "$DESKTOP_HOME/trace-1.jsonl" "$DESKTOP_HOME/trace-2.jsonl" | head -n 4)"
-  cp "$DESKTOP_HOME/trace-1.jsonl" "$VESK_ARTIFACTS/keyboard-deal-trace.jsonl"
-else
-  note "vesk has no --trace yet: the deal end is seen on the table only"
-fi
+cmp -s "$DESKTOP_HOME/trace-1.jsonl" "$DESKTOP_HOME/trace-2.jsonl" \
+  || fail "the same keys played a different game at scale 2: $(diff "$DESKTOP_HOME/trace-1.jsonl" "$DESKTOP_HOME/trace-2.jsonl" | head -n 4)"
+cp "$DESKTOP_HOME/trace-1.jsonl" "$VESK_ARTIFACTS/keyboard-deal-trace.jsonl"
 echo "keyboard deal: all checks passed"

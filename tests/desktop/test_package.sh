@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Makes the Debian package from the build, installs it as the system would,
-# runs the installed program and removes the package again. Without root the
-# package is unpacked into a scratch root instead of installed.
+# Makes the Debian package from the release build, checks that nothing of the
+# sanitizers went into it, installs it as the system would, runs the installed
+# program and removes the package again. Without root the package is unpacked
+# into a scratch root instead of installed.
 set -euo pipefail
 build=${VESK_BUILD:-$(dirname "${VESK_BIN:?set VESK_BIN to the bin directory of the build}")}
 artifacts=${VESK_ARTIFACTS:-$build/test-artifacts}
@@ -25,19 +26,27 @@ echo "Package: $(basename "$deb")"
 dpkg-deb --info "$deb" | tee "$artifacts/package-info.txt"
 dpkg-deb --contents "$deb" | awk '{print $6}' | sort | tee "$artifacts/package-contents.txt"
 
-# The library dependencies come from the binary itself.
+# The library dependencies come from the binary itself; the fonts it paints with are named.
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core fonts-dejavu-extra; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+if grep -Eq 'lib(asan|ubsan|lsan|tsan)' <<<"$depends"; then fail "Depends names a sanitizer runtime: $depends"; fi
 [ "$(dpkg-deb --field "$deb" Package)" = vesk ] || fail "package is not named vesk"
 for path in ./usr/bin/vesk ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
             ./usr/share/man/man6/vesk.6 ./usr/share/icons/hicolor/48x48/apps/$id.png; do
   grep -qx -- "$path" "$artifacts/package-contents.txt" || fail "package lacks $path"
 done
 
+# The packaged binary itself: no sanitizer runtime among the libraries it needs.
+dpkg -x "$deb" "$work/unpacked"
+needed=$(readelf -d "$work/unpacked/usr/bin/vesk" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+grep -q '^libQt6Widgets' <<<"$needed" || fail "readelf shows no libraries of usr/bin/vesk: $needed"
+if grep -E 'lib(asan|ubsan|lsan|tsan)' <<<"$needed"; then fail "usr/bin/vesk needs a sanitizer runtime"; fi
+if nm -D "$work/unpacked/usr/bin/vesk" | grep -q '__asan_\|__ubsan_'; then fail "usr/bin/vesk calls into a sanitizer"; fi
+
 run_version() {  # $1: the program to run
-  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$1" --version
+  QT_QPA_PLATFORM=offscreen "$1" --version
 }
 expected=$(dpkg-deb --field "$deb" Version)
 if [ "$(id -u)" -eq 0 ]; then

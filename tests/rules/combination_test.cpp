@@ -9,6 +9,7 @@
 #include "rules/trace.h"
 #include "cards.h"
 #include "fake_table.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -107,31 +108,37 @@ TEST_F(CombinationTest, BeatenMolodkaGoesWithAllSixCardsToTheHuman) {
       << "the second snapshot shows the refilled slot moved to slot 3";
 }
 
-TEST_F(CombinationTest, AnnouncementAndWhoTakesTheCards) {
-  struct Row {
-    const char* label;
-    uint8_t trump;
-    bool holderIsMine;
-    Hand holder, other;
-    const char* panel0;
-    bool beaten;
-    Hand otherLaid;
-  } rows[] = {
-      {"three aces with the ace of trumps stand against three trumps", Hearts, true,
-       H("AH", "AS", "AC"), H("KH", "10H", "QH"), "I HAVE GOT MOSCOW VESK", false,
-       H("QH", "KH", "10H")},
-      {"the human's three aces stand", Diamonds, false, H("AS", "AD", "AC"),
-       H("10D", "KD", "9D"), "YOU HAVE GOT MOSCOW VESK", false, H("9D", "KD", "10D")},
-      {"three trumps beaten by three higher trumps", Hearts, true, H("6H", "7H", "8H"),
-       H("QH", "9H", "JH"), "I HAVE GOT VESK", true, H("9H", "JH", "QH")},
-      {"molodka beaten on two of three slots stands", Spades, true, H("7H", "JH", "AH"),
-       H("QH", "8H", "6D"), "I HAVE GOT MOLODKA", false, H("8H", "QH", "6D")},
-      {"three trumps beat the human's molodka", Clubs, false, H("6D", "9D", "AD"),
-       H("8C", "6C", "7C"), "YOU HAVE GOT MOLODKA", true, H("6C", "7C", "8C")},
-      {"two trumps and a third suit do not beat", Spades, false, H("6D", "9D", "AD"),
-       H("QS", "9S", "10H"), "YOU HAVE GOT MOLODKA", false, H("9S", "QS", "10H")},
-  };
-  for (const Row& r : rows) {
+struct AnnouncementRow {
+  const char* label;
+  uint8_t trump;
+  bool holderIsMine;
+  Hand holder, other;
+  const char* panel0;
+  bool beaten;
+  Hand otherLaid;
+};
+const AnnouncementRow kAnnouncementRows[] = {
+    {"three aces with the ace of trumps stand against three trumps", Hearts, true,
+     H("AH", "AS", "AC"), H("KH", "10H", "QH"), "I HAVE GOT MOSCOW VESK", false,
+     H("QH", "KH", "10H")},
+    {"the human's three aces stand", Diamonds, false, H("AS", "AD", "AC"),
+     H("10D", "KD", "9D"), "YOU HAVE GOT MOSCOW VESK", false, H("9D", "KD", "10D")},
+    {"three trumps beaten by three higher trumps", Hearts, true, H("6H", "7H", "8H"),
+     H("QH", "9H", "JH"), "I HAVE GOT VESK", true, H("9H", "JH", "QH")},
+    {"molodka beaten on two of three slots stands", Spades, true, H("7H", "JH", "AH"),
+     H("QH", "8H", "6D"), "I HAVE GOT MOLODKA", false, H("8H", "QH", "6D")},
+    {"three trumps beat the human's molodka", Clubs, false, H("6D", "9D", "AD"),
+     H("8C", "6C", "7C"), "YOU HAVE GOT MOLODKA", true, H("6C", "7C", "8C")},
+    {"two trumps and a third suit do not beat", Spades, false, H("6D", "9D", "AD"),
+     H("QS", "9S", "10H"), "YOU HAVE GOT MOLODKA", false, H("9S", "QS", "10H")},
+};
+
+class AnnouncementAndWhoTakesTheCards
+    : public CombinationTest, public ::testing::WithParamInterface<AnnouncementRow> {};
+
+TEST_P(AnnouncementAndWhoTakesTheCards, Row) {
+  const AnnouncementRow& r = GetParam();
+  {
     SCOPED_TRACE(r.label);
     Reset();
     d.Trump = r.trump;
@@ -160,6 +167,8 @@ TEST_F(CombinationTest, AnnouncementAndWhoTakesTheCards) {
     EXPECT_EQ(table.calls.back(), "EndMove");
   }
 }
+INSTANTIATE_TEST_SUITE_P(CombinationTest, AnnouncementAndWhoTakesTheCards,
+                         ::testing::ValuesIn(kAnnouncementRows), test::ByLabel());
 
 TEST_F(CombinationTest, StandingCombinationAfterABeatenOneClearsTheOldVerdict) {
   d.Trump = Spades;

@@ -7,6 +7,7 @@
 #include "cards.h"
 #include "fake_table.h"
 #include "rules/computer_answer.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -86,21 +87,29 @@ struct Answer {
   }
 };
 
-TEST(ComputerAnswer, DiscardToFrontBringsTheCardToGiveIntoSlotOne) {
-  struct Row { Hand in, out; } rows[] = {
-      {H("7S", "9S", "8C"), H("8C", "9S", "7S")},   {H("7S", "9S", "KC"), H("7S", "9S", "KC")},
-      {H("9S", "QS", "7H"), H("9S", "QS", "7H")},   {H("7H", "KH", "9C"), H("9C", "KH", "7H")},
-      {H("7H", "KH", "AC"), H("7H", "KH", "AC")},   {H("KH", "AH", "10C"), H("10C", "AH", "KH")},
-      {H("9S", "KC", "7H"), H("9S", "KC", "7H")},   {H("KS", "AC", "7H"), H("7H", "AC", "KS")},
-      {H("KS", "AC", "KH"), H("KS", "AC", "KH")},   {H("9S", "KC", "7D"), H("7D", "KC", "9S")},
-      {H("9S", "JC", "E"), H("JC", "9S", "E")},     {H("9S", "KC", "E"), H("9S", "KC", "E")},
-      {H("9S", "E", "JC"), H("9S", "E", "JC")},     {H("7H", "KS", "E"), H("7H", "E", "KS")},
-      {H("KH", "9S", "E"), H("9S", "KH", "E")},     {H("KH", "10S", "E"), H("10S", "E", "KH")},
-      {H("E", "E", "9S"), H("9S", "E", "E")},       {H("7S", "9S", "E"), H("7S", "9S", "E")},
-      // A lone trump not below the other card is the one to give.
-      {H("7H", "6S", "E"), H("6S", "7H", "E")},
-  };
-  for (const Row& row : rows) {
+struct DiscardToFrontRow {
+  Hand in, out;
+};
+const DiscardToFrontRow kDiscardToFrontRows[] = {
+    {H("7S", "9S", "8C"), H("8C", "9S", "7S")},   {H("7S", "9S", "KC"), H("7S", "9S", "KC")},
+    {H("9S", "QS", "7H"), H("9S", "QS", "7H")},   {H("7H", "KH", "9C"), H("9C", "KH", "7H")},
+    {H("7H", "KH", "AC"), H("7H", "KH", "AC")},   {H("KH", "AH", "10C"), H("10C", "AH", "KH")},
+    {H("9S", "KC", "7H"), H("9S", "KC", "7H")},   {H("KS", "AC", "7H"), H("7H", "AC", "KS")},
+    {H("KS", "AC", "KH"), H("KS", "AC", "KH")},   {H("9S", "KC", "7D"), H("7D", "KC", "9S")},
+    {H("9S", "JC", "E"), H("JC", "9S", "E")},     {H("9S", "KC", "E"), H("9S", "KC", "E")},
+    {H("9S", "E", "JC"), H("9S", "E", "JC")},     {H("7H", "KS", "E"), H("7H", "E", "KS")},
+    {H("KH", "9S", "E"), H("9S", "KH", "E")},     {H("KH", "10S", "E"), H("10S", "E", "KH")},
+    {H("E", "E", "9S"), H("9S", "E", "E")},       {H("7S", "9S", "E"), H("7S", "9S", "E")},
+    // A lone trump not below the other card is the one to give.
+    {H("7H", "6S", "E"), H("6S", "7H", "E")},
+};
+
+class DiscardToFrontBringsTheCardToGiveIntoSlotOne
+    : public ::testing::TestWithParam<DiscardToFrontRow> {};
+
+TEST_P(DiscardToFrontBringsTheCardToGiveIntoSlotOne, Row) {
+  const DiscardToFrontRow& row = GetParam();
+  {
     Data d;
     d.Trump = Hearts;
     d.MyHand = row.in;
@@ -108,6 +117,11 @@ TEST(ComputerAnswer, DiscardToFrontBringsTheCardToGiveIntoSlotOne) {
     EXPECT_EQ(Name(d.MyHand), Name(row.out)) << Name(row.in);
   }
 }
+INSTANTIATE_TEST_SUITE_P(ComputerAnswer, DiscardToFrontBringsTheCardToGiveIntoSlotOne, ::testing::ValuesIn(kDiscardToFrontRows),
+                         [](const ::testing::TestParamInfo<DiscardToFrontRow>& p) {
+  const DiscardToFrontRow& row = p.param;
+  return test::RowName(Name(row.in));
+});
 
 TEST(ComputerAnswer, DiscardToFrontIsNotIdempotentOnTwoEqualRanks) {
   // Two plain cards of one rank trade places at every application, which is
@@ -121,59 +135,65 @@ TEST(ComputerAnswer, DiscardToFrontIsNotIdempotentOnTwoEqualRanks) {
   EXPECT_EQ(Name(d.MyHand), "[9S, 9C, E]");
 }
 
-TEST(ComputerAnswer, AnswersAsTheRulesSay) {
-  // pack1, pack2: Pack[PackPos + 1], Pack[PackPos + 2]; nullptr where the
-  // answer does not read them. The hand after is the one before the refill.
-  struct Row {
-    Hand mine;
-    const char* led1;
-    const char* led2;
-    const char* pack1;
-    const char* pack2;
-    const char* played;
-    bool myMove;
-    Hand after;
-  } rows[] = {
-      {H("7S", "KS", "9C"), "8S", nullptr, nullptr, nullptr, "KS", true, H("7S", "E", "9C")},
-      {H("7S", "9S", "9C"), "8S", nullptr, nullptr, nullptr, "9C", false, H("E", "9S", "7S")},
-      {H("7S", "KS", "JD"), "AS", nullptr, nullptr, nullptr, "7S", false, H("E", "KS", "JD")},
-      {H("7C", "9C", "QS"), "JS", nullptr, "8C", "10D", "QS", true, H("7C", "9C", "E")},
-      {H("7C", "9C", "KS"), "JS", nullptr, "10D", "8D", "KS", true, H("7C", "9C", "E")},
-      {H("7C", "9C", "AS"), "KS", nullptr, "10D", "8D", "AS", true, H("7C", "9C", "E")},
-      {H("7C", "9C", "QS"), "JS", nullptr, "10D", "8D", "7C", false, H("E", "9C", "QS")},
-      {H("7C", "9C", "6S"), "JS", nullptr, "10D", "8C", "6S", false, H("7C", "9C", "E")},
-      {H("7C", "9C", "QS"), "JS", nullptr, "10D", "8C", "7C", false, H("E", "9C", "QS")},
-      {H("7C", "9C", "6S"), "JS", nullptr, "8C", "10D", "6S", false, H("E", "9C", "7C")},
-      {H("9S", "KC", "QH"), "8H", nullptr, nullptr, nullptr, "QH", true, H("9S", "KC", "E")},
-      {H("9S", "KC", "7D"), "8H", nullptr, nullptr, nullptr, "7D", false, H("E", "KC", "9S")},
-      {H("9S", "KC", "7H"), "JS", nullptr, nullptr, nullptr, "9S", false, H("E", "KC", "7H")},
-      {H("9S", "KC", "7H"), "AS", nullptr, nullptr, nullptr, "7H", true, H("9S", "KC", "E")},
-      {H("7H", "KH", "10C"), "JS", nullptr, "10D", "8D", "KH", true, H("7H", "E", "10C")},
-      {H("7H", "KH", "9C"), "JS", nullptr, "10D", "8D", "9C", false, H("E", "KH", "7H")},
-      {H("KH", "AH", "10C"), "JS", nullptr, "10D", "8D", "AH", true, H("KH", "E", "10C")},
-      {H("10S", "AC", "KH"), "JD", nullptr, nullptr, nullptr, "KH", true, H("10S", "AC", "E")},
-      {H("E", "E", "9S"), "JS", nullptr, "E", "E", "9S", false, H("E", "E", "E")},
-      {H("E", "E", "QS"), "JS", nullptr, "E", "E", "QS", true, H("E", "E", "E")},
-      // A low trump pair beside a ten: the lower trump is spent.
-      {H("7H", "9H", "10C"), "JS", nullptr, "10D", "8D", "7H", true, H("E", "9H", "10C")},
-      // The card that won is played, then the rest is arranged for giving.
-      {H("9S", "JC", "QD"), "8D", nullptr, nullptr, nullptr, "QD", true, H("JC", "9S", "E")},
-      // A trump led above the pair: given away, the trumps kept.
-      {H("7H", "KH", "9C"), "10H", nullptr, nullptr, nullptr, "9C", false, H("E", "KH", "7H")},
-      // A high card led and no trump to take it: the card to give goes.
-      {H("9S", "KC", "7D"), "AS", nullptr, nullptr, nullptr, "7D", false, H("E", "KC", "9S")},
-      {H("9S", "QS", "7C"), "8S", "JS", nullptr, nullptr, "9S, QS", true, H("E", "E", "7C")},
-      {H("9S", "QS", "7C"), "JS", "8S", nullptr, nullptr, "9S, QS", true, H("E", "E", "7C")},
-      {H("7S", "9S", "KC"), "6S", "8S", nullptr, nullptr, "9S, 7S", true, H("E", "E", "KC")},
-      {H("AS", "7H", "9C"), "QS", "10S", nullptr, nullptr, "AS, 7H", true, H("E", "E", "9C")},
-      {H("AC", "9S", "7H"), "QS", "8S", nullptr, nullptr, "7H, 9S", true, H("E", "E", "AC")},
-      // The trump takes the higher led card, the second card the lower one.
-      {H("10D", "9S", "KH"), "QS", "8S", nullptr, nullptr, "KH, 9S", true, H("E", "E", "10D")},
-      {H("7C", "AC", "9D"), "QS", "8S", nullptr, nullptr, "7C, 9D", false, H("E", "E", "AC")},
-      {H("9D", "KC", "7H"), "QS", "AS", nullptr, nullptr, "7H, 9D", false, H("E", "E", "KC")},
-      {H("9D", "KC", "E"), "QS", "8S", nullptr, nullptr, "KC, 9D", false, H("E", "E", "E")},
-  };
-  for (const Row& row : rows) {
+// pack1, pack2: Pack[PackPos + 1], Pack[PackPos + 2]; nullptr where the
+// answer does not read them. The hand after is the one before the refill.
+struct AnswerRow {
+  Hand mine;
+  const char* led1;
+  const char* led2;
+  const char* pack1;
+  const char* pack2;
+  const char* played;
+  bool myMove;
+  Hand after;
+};
+const AnswerRow kAnswerRows[] = {
+    {H("7S", "KS", "9C"), "8S", nullptr, nullptr, nullptr, "KS", true, H("7S", "E", "9C")},
+    {H("7S", "9S", "9C"), "8S", nullptr, nullptr, nullptr, "9C", false, H("E", "9S", "7S")},
+    {H("7S", "KS", "JD"), "AS", nullptr, nullptr, nullptr, "7S", false, H("E", "KS", "JD")},
+    {H("7C", "9C", "QS"), "JS", nullptr, "8C", "10D", "QS", true, H("7C", "9C", "E")},
+    {H("7C", "9C", "KS"), "JS", nullptr, "10D", "8D", "KS", true, H("7C", "9C", "E")},
+    {H("7C", "9C", "AS"), "KS", nullptr, "10D", "8D", "AS", true, H("7C", "9C", "E")},
+    {H("7C", "9C", "QS"), "JS", nullptr, "10D", "8D", "7C", false, H("E", "9C", "QS")},
+    {H("7C", "9C", "6S"), "JS", nullptr, "10D", "8C", "6S", false, H("7C", "9C", "E")},
+    {H("7C", "9C", "QS"), "JS", nullptr, "10D", "8C", "7C", false, H("E", "9C", "QS")},
+    {H("7C", "9C", "6S"), "JS", nullptr, "8C", "10D", "6S", false, H("E", "9C", "7C")},
+    {H("9S", "KC", "QH"), "8H", nullptr, nullptr, nullptr, "QH", true, H("9S", "KC", "E")},
+    {H("9S", "KC", "7D"), "8H", nullptr, nullptr, nullptr, "7D", false, H("E", "KC", "9S")},
+    {H("9S", "KC", "7H"), "JS", nullptr, nullptr, nullptr, "9S", false, H("E", "KC", "7H")},
+    {H("9S", "KC", "7H"), "AS", nullptr, nullptr, nullptr, "7H", true, H("9S", "KC", "E")},
+    {H("7H", "KH", "10C"), "JS", nullptr, "10D", "8D", "KH", true, H("7H", "E", "10C")},
+    {H("7H", "KH", "9C"), "JS", nullptr, "10D", "8D", "9C", false, H("E", "KH", "7H")},
+    {H("KH", "AH", "10C"), "JS", nullptr, "10D", "8D", "AH", true, H("KH", "E", "10C")},
+    {H("10S", "AC", "KH"), "JD", nullptr, nullptr, nullptr, "KH", true, H("10S", "AC", "E")},
+    {H("E", "E", "9S"), "JS", nullptr, "E", "E", "9S", false, H("E", "E", "E")},
+    {H("E", "E", "QS"), "JS", nullptr, "E", "E", "QS", true, H("E", "E", "E")},
+    // A low trump pair beside a ten: the lower trump is spent.
+    {H("7H", "9H", "10C"), "JS", nullptr, "10D", "8D", "7H", true, H("E", "9H", "10C")},
+    // The card that won is played, then the rest is arranged for giving.
+    {H("9S", "JC", "QD"), "8D", nullptr, nullptr, nullptr, "QD", true, H("JC", "9S", "E")},
+    // A trump led above the pair: given away, the trumps kept.
+    {H("7H", "KH", "9C"), "10H", nullptr, nullptr, nullptr, "9C", false, H("E", "KH", "7H")},
+    // A high card led and no trump to take it: the card to give goes.
+    {H("9S", "KC", "7D"), "AS", nullptr, nullptr, nullptr, "7D", false, H("E", "KC", "9S")},
+    {H("9S", "QS", "7C"), "8S", "JS", nullptr, nullptr, "9S, QS", true, H("E", "E", "7C")},
+    {H("9S", "QS", "7C"), "JS", "8S", nullptr, nullptr, "9S, QS", true, H("E", "E", "7C")},
+    {H("7S", "9S", "KC"), "6S", "8S", nullptr, nullptr, "9S, 7S", true, H("E", "E", "KC")},
+    {H("AS", "7H", "9C"), "QS", "10S", nullptr, nullptr, "AS, 7H", true, H("E", "E", "9C")},
+    {H("AC", "9S", "7H"), "QS", "8S", nullptr, nullptr, "7H, 9S", true, H("E", "E", "AC")},
+    // The trump takes the higher led card, the second card the lower one.
+    {H("10D", "9S", "KH"), "QS", "8S", nullptr, nullptr, "KH, 9S", true, H("E", "E", "10D")},
+    {H("7C", "AC", "9D"), "QS", "8S", nullptr, nullptr, "7C, 9D", false, H("E", "E", "AC")},
+    {H("9D", "KC", "7H"), "QS", "AS", nullptr, nullptr, "7H, 9D", false, H("E", "E", "KC")},
+    {H("9D", "KC", "E"), "QS", "8S", nullptr, nullptr, "KC, 9D", false, H("E", "E", "E")},
+};
+
+class AnswersAsTheRulesSay
+    : public ::testing::TestWithParam<AnswerRow> {};
+
+TEST_P(AnswersAsTheRulesSay, Row) {
+  const AnswerRow& row = GetParam();
+  {
     std::vector<Card> led{C(row.led1)};
     if (row.led2) led.push_back(C(row.led2));
     const bool packGiven = row.pack1 != nullptr;
@@ -207,14 +227,30 @@ TEST(ComputerAnswer, AnswersAsTheRulesSay) {
     EXPECT_EQ(moves, t.d.LeadCount) << label << ": cards moved to the table";
   }
 }
+INSTANTIATE_TEST_SUITE_P(ComputerAnswer, AnswersAsTheRulesSay, ::testing::ValuesIn(kAnswerRows),
+                         [](const ::testing::TestParamInfo<AnswerRow>& p) {
+  const AnswerRow& row = p.param;
+  return test::RowName(Name(row.mine) + " against " + row.led1 + (row.led2 ? std::string(" ") + row.led2 : "") + (row.pack1 ? std::string(" pack ") + row.pack1 + " " + row.pack2 : ""));
+});
 
-TEST(ComputerAnswer, TwoLedCardsAreTakenLowerFirst) {
-  struct Row { const char* led1; const char* led2; const char* his1; const char* his2; } rows[] = {
-      {"JS", "8S", "8S", "JS"},
-      {"QS", "8S", "8S", "QS"},
-      {"8S", "JS", "8S", "JS"},
-  };
-  for (const Row& row : rows) {
+struct TwoLedRow {
+  const char* led1;
+  const char* led2;
+  const char* his1;
+  const char* his2;
+};
+const TwoLedRow kTwoLedRows[] = {
+    {"JS", "8S", "8S", "JS"},
+    {"QS", "8S", "8S", "QS"},
+    {"8S", "JS", "8S", "JS"},
+};
+
+class TwoLedCardsAreTakenLowerFirst
+    : public ::testing::TestWithParam<TwoLedRow> {};
+
+TEST_P(TwoLedCardsAreTakenLowerFirst, Row) {
+  const TwoLedRow& row = GetParam();
+  {
     Answer t(H("7C", "AC", "9D"), {C(row.led1), C(row.led2)});
     MakeMyAnswer(t.d);
     EXPECT_EQ(Name(t.d.HisTable[1]) + ", " + Name(t.d.HisTable[2]), std::string(row.his1) + ", " + row.his2)
@@ -222,6 +258,11 @@ TEST(ComputerAnswer, TwoLedCardsAreTakenLowerFirst) {
     EXPECT_EQ(t.d.LeadRank, C(row.led1).Rank) << "the rank of the first led card stays";
   }
 }
+INSTANTIATE_TEST_SUITE_P(ComputerAnswer, TwoLedCardsAreTakenLowerFirst, ::testing::ValuesIn(kTwoLedRows),
+                         [](const ::testing::TestParamInfo<TwoLedRow>& p) {
+  const TwoLedRow& row = p.param;
+  return test::RowName(std::string(row.led1) + " " + row.led2);
+});
 
 }  // namespace
 }  // namespace vesk

@@ -8,6 +8,7 @@
 #include "rules/deal.h"
 #include "rules/hand.h"
 #include "cards.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -97,16 +98,22 @@ TEST_F(DealTest, TrumpChoiceSwapsUntilNoAceAndLeavesTheDealtCardsAndPosition35) 
   EXPECT_EQ(Name(d.MyHand), "[7S, 9S, QS]");
 }
 
-TEST_F(DealTest, AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands) {
-  struct Row {
-    const char* label;
-    uint32_t a, b;  // the first exchange of the first shuffle
-    const char* hisHand;
-  } rows[] = {
-      {"the human is dealt three trumps", 1, 1, "[6S, 8S, JS]"},
-      {"the computer is dealt three trumps", 1, 10, "[8S, JS, 6H]"},
-  };
-  for (const Row& r : rows) {
+struct ThreeTrumpsRow {
+  const char* label;
+  uint32_t a, b;  // the first exchange of the first shuffle
+  const char* hisHand;
+};
+const ThreeTrumpsRow kThreeTrumpsRows[] = {
+    {"the human is dealt three trumps", 1, 1, "[6S, 8S, JS]"},
+    {"the computer is dealt three trumps", 1, 10, "[8S, JS, 6H]"},
+};
+
+class AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands
+    : public DealTest, public ::testing::WithParamInterface<ThreeTrumpsRow> {};
+
+TEST_P(AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands, Row) {
+  const ThreeTrumpsRow& r = GetParam();
+  {
     SCOPED_TRACE(r.label);
     d = Data{};
     d.Rnd = &rnd;
@@ -128,6 +135,8 @@ TEST_F(DealTest, AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands) {
     EXPECT_EQ(Name(d.MyHand), "[7S, 9S, QS]");
   }
 }
+INSTANTIATE_TEST_SUITE_P(DealTest, AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands,
+                         ::testing::ValuesIn(kThreeTrumpsRows), test::ByLabel());
 
 TEST_F(DealTest, SeededDealsAreReproducibleAndAlwaysValid) {
   for (uint64_t seed = 1; seed <= 400; ++seed) {

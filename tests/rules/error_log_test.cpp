@@ -12,6 +12,8 @@
 #include "rules/product.h"
 #include "cards.h"
 #include "fake_table.h"
+#include "support/unprivileged.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -92,37 +94,44 @@ std::string Cp1251(const std::string& hex) {
   return out;
 }
 
-TEST(WriteCardName, NamesByPointsAndSuitsInGenitive) {
-  // Expected bytes spelled in code page 1251 hex, independent of any text conversion.
-  struct Row {
-    const char* label;
-    Card card;
-    std::string bytes;
-  };
-  const std::string swal = Cp1251("d8e2e0ebfc20");  // "Шваль "
-  const Row rows[] = {
-      {"six of spades", C("6S"), swal + Cp1251("e2e8ede5e92c20")},     // "виней, "
-      {"nine of hearts", C("9H"), swal + Cp1251("f7e5f0e2e5e92c20")},  // "червей, "
-      {"eight of clubs", C("8C"), swal + Cp1251("eaf0e5f1f2e5e92c20")},  // "крестей, "
-      {"seven of diamonds", C("7D"), swal + Cp1251("e1f3e1e5e92c20")},   // "бубей, "
-      {"jack", C("JS"), Cp1251("c2e0ebe5f220e2e8ede5e92c20")},          // "Валет виней, "
-      {"queen", C("QH"), Cp1251("c4e0ece020f7e5f0e2e5e92c20")},         // "Дама червей, "
-      {"king", C("KC"), Cp1251("caeef0eeebfc20eaf0e5f1f2e5e92c20")},    // "Король крестей, "
-      {"ten", C("10D"), Cp1251("c4e5f1fff2fc20e1f3e1e5e92c20")},        // "Десять бубей, "
-      {"ace", C("AS"), Cp1251("d2f3e720e2e8ede5e92c20")},               // "Туз виней, "
-      {"empty slot, no suit", EmptyCard, Cp1251("cff3f1f2ee2c20")},     // "Пусто, "
-      {"empty rank with a real suit", Card{Spades, 5}, Cp1251("cff3f1f2ee2c20")},
-      {"card back", Card{NoSuit, 1}, Cp1251("c3ebfeea2c20")},           // "Глюк, "
-      {"rank 15", Card{Hearts, 15}, Cp1251("c3ebfeea2c20")},
-      {"rank 0", Card{Spades, 0}, Cp1251("c3ebfeea2c20")},
-      {"real rank, no known suit", Card{NoSuit, King}, Cp1251("caeef0eeebfc20")},
-  };
-  for (const Row& r : rows) {
+// Expected bytes spelled in code page 1251 hex, independent of any text conversion.
+const std::string swal = Cp1251("d8e2e0ebfc20");  // "Шваль "
+struct CardNameRow {
+  const char* label;
+  Card card;
+  std::string bytes;
+};
+const CardNameRow kCardNameRows[] = {
+    {"six of spades", C("6S"), swal + Cp1251("e2e8ede5e92c20")},     // "виней, "
+    {"nine of hearts", C("9H"), swal + Cp1251("f7e5f0e2e5e92c20")},  // "червей, "
+    {"eight of clubs", C("8C"), swal + Cp1251("eaf0e5f1f2e5e92c20")},  // "крестей, "
+    {"seven of diamonds", C("7D"), swal + Cp1251("e1f3e1e5e92c20")},   // "бубей, "
+    {"jack", C("JS"), Cp1251("c2e0ebe5f220e2e8ede5e92c20")},          // "Валет виней, "
+    {"queen", C("QH"), Cp1251("c4e0ece020f7e5f0e2e5e92c20")},         // "Дама червей, "
+    {"king", C("KC"), Cp1251("caeef0eeebfc20eaf0e5f1f2e5e92c20")},    // "Король крестей, "
+    {"ten", C("10D"), Cp1251("c4e5f1fff2fc20e1f3e1e5e92c20")},        // "Десять бубей, "
+    {"ace", C("AS"), Cp1251("d2f3e720e2e8ede5e92c20")},               // "Туз виней, "
+    {"empty slot, no suit", EmptyCard, Cp1251("cff3f1f2ee2c20")},     // "Пусто, "
+    {"empty rank with a real suit", Card{Spades, 5}, Cp1251("cff3f1f2ee2c20")},
+    {"card back", Card{NoSuit, 1}, Cp1251("c3ebfeea2c20")},           // "Глюк, "
+    {"rank 15", Card{Hearts, 15}, Cp1251("c3ebfeea2c20")},
+    {"rank 0", Card{Spades, 0}, Cp1251("c3ebfeea2c20")},
+    {"real rank, no known suit", Card{NoSuit, King}, Cp1251("caeef0eeebfc20")},
+};
+
+class NamesByPointsAndSuitsInGenitive
+    : public ::testing::TestWithParam<CardNameRow> {};
+
+TEST_P(NamesByPointsAndSuitsInGenitive, Row) {
+  const CardNameRow& r = GetParam();
+  {
     std::ostringstream out;
     WriteCardName(out, r.card);
     EXPECT_EQ(out.str(), r.bytes) << r.label;
   }
 }
+INSTANTIATE_TEST_SUITE_P(WriteCardName, NamesByPointsAndSuitsInGenitive, ::testing::ValuesIn(kCardNameRows),
+                         test::ByLabel());
 
 TEST_F(ErrorLogTest, HumanLedTwoAndTrumpsInNominative) {
   SetUpExample();
@@ -172,19 +181,25 @@ TEST_F(ErrorLogTest, UnwritableLogStillTellsThePlayerAndQuits) {
   fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
   SetUpExample();
   for (const Row& r : rows) {
-    if (r.needsNonRoot && geteuid() == 0) continue;  // root writes anywhere
-    FakeTable t;
-    d.Table = &t;
-    d.ErrorLogPath = r.path;
-    WriteErrorLog(d);
-    EXPECT_EQ(d.ErrorLogEntries, 0) << r.label;
-    ASSERT_EQ(t.messages.size(), 1u) << r.label;
-    const std::string& m = t.messages[0];
-    EXPECT_EQ(m.rfind(kExpectedMessage, 0), 0u) << r.label << ": " << m;
-    EXPECT_NE(m.find("could not be written"), std::string::npos) << r.label << ": " << m;
-    EXPECT_NE(m.find(r.path), std::string::npos) << r.label << ": " << m;
-    EXPECT_NE(m.find(r.reason), std::string::npos) << r.label << ": " << m;
-    EXPECT_TRUE(t.quit) << r.label;
+    const auto check = [&] {
+      FakeTable t;
+      d.Table = &t;
+      d.ErrorLogPath = r.path;
+      WriteErrorLog(d);
+      EXPECT_EQ(d.ErrorLogEntries, 0) << r.label;
+      ASSERT_EQ(t.messages.size(), 1u) << r.label;
+      const std::string& m = t.messages[0];
+      EXPECT_EQ(m.rfind(kExpectedMessage, 0), 0u) << r.label << ": " << m;
+      EXPECT_NE(m.find("could not be written"), std::string::npos) << r.label << ": " << m;
+      EXPECT_NE(m.find(r.path), std::string::npos) << r.label << ": " << m;
+      EXPECT_NE(m.find(r.reason), std::string::npos) << r.label << ": " << m;
+      EXPECT_TRUE(t.quit) << r.label;
+    };
+    // Root writes anywhere: a refused folder is tried as an ordinary user.
+    if (r.needsNonRoot)
+      test::AsUnprivilegedUser(dir, check);
+    else
+      check();
   }
   fs::permissions(dir / "locked", fs::perms::owner_all);
 }

@@ -10,6 +10,7 @@
 #include "rules/trick.h"
 #include "cards.h"
 #include "fake_table.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -49,24 +50,30 @@ class TrickTest : public ::testing::Test {
   Data d;
 };
 
-TEST_F(TrickTest, JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick) {
-  struct Row {
-    const char* label;
-    std::vector<std::string> mine, his;
-    uint8_t myMove;
-    uint16_t points;
-  } rows[] = {
-      {"lower card of the led suit stays with the leader", {"KS"}, {"9S"}, 1, 4},
-      {"card of another plain suit stays with the leader", {"7H"}, {"AD"}, 1, 11},
-      {"higher card of the led suit takes", {"KS"}, {"10S"}, 0, 14},
-      {"trump over a plain card takes", {"AH"}, {"6C"}, 0, 11},
-      {"plain card never beats a trump", {"6C"}, {"AH"}, 1, 11},
-      {"straight pairing beats both", {"KS", "7H"}, {"10S", "8H"}, 0, 14},
-      {"crossed pairing beats both", {"KS", "7H"}, {"8H", "10S"}, 0, 14},
-      {"one card beaten on either pairing is not enough", {"KS", "7H"}, {"10S", "9D"}, 1, 14},
-      {"one trump cannot beat two cards", {"KS", "7H"}, {"6C", "6D"}, 1, 4},
-  };
-  for (const Row& r : rows) {
+struct JudgeRow {
+  const char* label;
+  std::vector<std::string> mine, his;
+  uint8_t myMove;
+  uint16_t points;
+};
+const JudgeRow kJudgeRows[] = {
+    {"lower card of the led suit stays with the leader", {"KS"}, {"9S"}, 1, 4},
+    {"card of another plain suit stays with the leader", {"7H"}, {"AD"}, 1, 11},
+    {"higher card of the led suit takes", {"KS"}, {"10S"}, 0, 14},
+    {"trump over a plain card takes", {"AH"}, {"6C"}, 0, 11},
+    {"plain card never beats a trump", {"6C"}, {"AH"}, 1, 11},
+    {"straight pairing beats both", {"KS", "7H"}, {"10S", "8H"}, 0, 14},
+    {"crossed pairing beats both", {"KS", "7H"}, {"8H", "10S"}, 0, 14},
+    {"one card beaten on either pairing is not enough", {"KS", "7H"}, {"10S", "9D"}, 1, 14},
+    {"one trump cannot beat two cards", {"KS", "7H"}, {"6C", "6D"}, 1, 4},
+};
+
+class JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick
+    : public TrickTest, public ::testing::WithParamInterface<JudgeRow> {};
+
+TEST_P(JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick, Row) {
+  const JudgeRow& r = GetParam();
+  {
     SCOPED_TRACE(r.label);
     Reset();
     Lay(r.mine, r.his);
@@ -84,20 +91,28 @@ TEST_F(TrickTest, JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick) {
     EXPECT_EQ(std::count(table.calls.begin(), table.calls.end(), "EndMove"), 1);
   }
 }
+INSTANTIATE_TEST_SUITE_P(TrickTest, JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick,
+                         ::testing::ValuesIn(kJudgeRows), test::ByLabel());
 
-TEST_F(TrickTest, TheTakerDrawsFirstOfEveryPair) {
-  struct Row {
-    const char* label;
-    uint16_t packPos;
-    uint8_t myMove;
-    std::vector<std::size_t> emptySlots;  // the slots the trick was played from
-  } rows[] = {
-      {"human takes a one-card trick", 6, 0, {2}},
-      {"computer takes a one-card trick", 6, 1, {2}},
-      {"human takes a two-card trick", 10, 0, {1, 3}},
-      {"computer takes a two-card trick", 10, 1, {1, 3}},
-  };
-  for (const Row& r : rows) {
+struct RefillRow {
+  const char* label;
+  uint16_t packPos;
+  uint8_t myMove;
+  std::vector<std::size_t> emptySlots;  // the slots the trick was played from
+};
+const RefillRow kRefillRows[] = {
+    {"human takes a one-card trick", 6, 0, {2}},
+    {"computer takes a one-card trick", 6, 1, {2}},
+    {"human takes a two-card trick", 10, 0, {1, 3}},
+    {"computer takes a two-card trick", 10, 1, {1, 3}},
+};
+
+class TheTakerDrawsFirstOfEveryPair
+    : public TrickTest, public ::testing::WithParamInterface<RefillRow> {};
+
+TEST_P(TheTakerDrawsFirstOfEveryPair, Row) {
+  const RefillRow& r = GetParam();
+  {
     SCOPED_TRACE(r.label);
     Reset();
     d.PackPos = r.packPos;
@@ -129,6 +144,8 @@ TEST_F(TrickTest, TheTakerDrawsFirstOfEveryPair) {
     EXPECT_EQ(d.Pack[end + 1], Ordered(end + 1)) << "the next card stays";
   }
 }
+INSTANTIATE_TEST_SUITE_P(TrickTest, TheTakerDrawsFirstOfEveryPair,
+                         ::testing::ValuesIn(kRefillRows), test::ByLabel());
 
 TEST_F(TrickTest, FinishTrickSetsFlagsAndSnapshotsBeforeTheRefill) {
   d.MyTookTrick = 1;
@@ -156,28 +173,34 @@ TEST_F(TrickTest, FinishTrickSetsFlagsAndSnapshotsBeforeTheRefill) {
   EXPECT_TRUE(table.calls.empty());
 }
 
-TEST_F(TrickTest, PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard) {
-  struct Row {
-    const char* label;
-    uint16_t packPos;
-    std::vector<std::string> calls;
-  } rows[] = {
-      {"first pair of a deal",
-       6,
-       {"FillGreen 8 0 106 4", "FillGreen 8 4 12 73", "FillGreen 7 -1 105 3",
-        "FillGreen 7 3 11 72", "DrawPackBack 11 3"}},
-      {"layers 1 and 2",
-       32,
-       {"FillGreen 21 6 119 10", "FillGreen 21 10 25 79", "FillGreen 20 6 118 10",
-        "FillGreen 20 10 24 79", "DrawPackBack 24 10"}},
-      {"last face-down card and the trump card",
-       34,
-       {"FillGreen 21 6 119 10", "FillGreen 21 10 25 79", "DrawPackBack 25 10",
-        "FillGreen 24 9 122 155", "FillGreen 11 3 24 81"}},
-      {"pack used up", 36, {}},
-      {"last pair of the deal", 40, {}},
-  };
-  for (const Row& r : rows) {
+struct PackPictureRow {
+  const char* label;
+  uint16_t packPos;
+  std::vector<std::string> calls;
+};
+const PackPictureRow kPackPictureRows[] = {
+    {"first pair of a deal",
+     6,
+     {"FillGreen 8 0 106 4", "FillGreen 8 4 12 73", "FillGreen 7 -1 105 3",
+      "FillGreen 7 3 11 72", "DrawPackBack 11 3"}},
+    {"layers 1 and 2",
+     32,
+     {"FillGreen 21 6 119 10", "FillGreen 21 10 25 79", "FillGreen 20 6 118 10",
+      "FillGreen 20 10 24 79", "DrawPackBack 24 10"}},
+    {"last face-down card and the trump card",
+     34,
+     {"FillGreen 21 6 119 10", "FillGreen 21 10 25 79", "DrawPackBack 25 10",
+      "FillGreen 24 9 122 155", "FillGreen 11 3 24 81"}},
+    {"pack used up", 36, {}},
+    {"last pair of the deal", 40, {}},
+};
+
+class PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard
+    : public TrickTest, public ::testing::WithParamInterface<PackPictureRow> {};
+
+TEST_P(PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard, Row) {
+  const PackPictureRow& r = GetParam();
+  {
     SCOPED_TRACE(r.label);
     Reset();
     d.PackPos = r.packPos;
@@ -190,6 +213,8 @@ TEST_F(TrickTest, PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard) {
     EXPECT_EQ(d.PackPos, r.packPos + 2);
   }
 }
+INSTANTIATE_TEST_SUITE_P(TrickTest, PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard,
+                         ::testing::ValuesIn(kPackPictureRows), test::ByLabel());
 
 TEST_F(TrickTest, LastPairFromThePackGivesTheTrumpCardToTheOtherSideThenHandsGetEmptySlots) {
   d.PackPos = 34;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -208,6 +209,78 @@ TEST(CardArt, CornersAreWhiteAndTheBottomIndexIsTheTopOneTurned) {
       const QImage top = img.copy(QRect(IndexTopLeft.topLeft() * dpr, IndexTopLeft.size() * dpr));
       const QImage bottom = img.copy(QRect(IndexBottomRight.topLeft() * dpr, IndexBottomRight.size() * dpr));
       EXPECT_EQ(top.mirrored(true, true), bottom);
+    }
+}
+
+// The bands of rows that hold ink in a picture, top to bottom, in device
+// pixels, each with the widest span of ink along one of its rows.
+struct Band {
+  int top, bottom, width;
+  int Height() const { return bottom - top + 1; }
+};
+
+std::vector<Band> InkBands(const QImage& img) {
+  std::vector<Band> out;
+  bool inBand = false;
+  for (int y = 0; y < img.height(); ++y) {
+    int first = -1, last = -1;
+    for (int x = 0; x < img.width(); ++x) {
+      const QRgb c = img.pixel(x, y);
+      if (std::min({qRed(c), qGreen(c), qBlue(c)}) < 160) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    }
+    if (first < 0) {
+      inBand = false;
+      continue;
+    }
+    if (!inBand) out.push_back({y, y, 0});
+    inBand = true;
+    out.back().bottom = y;
+    out.back().width = std::max(out.back().width, last - first + 1);
+  }
+  return out;
+}
+
+// Where only a card's lower part shows, what one sees is its bottom index:
+// the top one turned. A 9 turned shows the figure of a 6, so the line under
+// the figure must say which is which, at every ratio and in both corners.
+TEST(CardArt, SixAndNineReadDifferentlyTurnedHalfACircle) {
+  for (int dpr : {1, 2})
+    for (int suit = 0; suit < 4; ++suit) {
+      const std::string at = "suit " + std::to_string(suit) + " at ratio " + std::to_string(dpr);
+      auto index = [&](int rank, QRect corner) {
+        const QImage img = PaintPicture("CARD" + std::to_string(suit * 10 + rank - 6), dpr);
+        return img.copy(QRect(corner.topLeft() * dpr, corner.size() * dpr));
+      };
+      auto isLine = [&](const Band& b) { return b.Height() <= dpr && b.width >= 5 * dpr; };
+
+      // The 6 read upright: figure, the line under it, then the suit sign.
+      const std::vector<Band> six = InkBands(index(6, IndexTopLeft));
+      ASSERT_EQ(six.size(), 3u) << at << ": the 6's index";
+      EXPECT_FALSE(isLine(six[0])) << at;
+      EXPECT_TRUE(isLine(six[1])) << at << ": the 6's figure is underlined";
+
+      // The 9's index turned half a circle: suit sign, line, figure. The line
+      // now lies over the figure, so it cannot pass for the 6 above.
+      const std::vector<Band> nineTurned = InkBands(index(9, IndexTopLeft).mirrored(true, true));
+      ASSERT_EQ(nineTurned.size(), 3u) << at << ": the 9's index turned";
+      EXPECT_TRUE(isLine(nineTurned[1])) << at << ": the 9's figure is underlined";
+      EXPECT_FALSE(isLine(nineTurned[2])) << at;
+      EXPECT_LT(nineTurned[1].bottom, nineTurned[2].top) << at << ": the line lies over the turned figure";
+      EXPECT_GT(six[1].top, six[0].bottom) << at << ": the line lies under the upright figure";
+
+      // The corner that shows under the pack is the 9's bottom right: it holds the same.
+      const std::vector<Band> nineBottom = InkBands(index(9, IndexBottomRight));
+      ASSERT_EQ(nineBottom.size(), 3u) << at << ": the 9's bottom index";
+      EXPECT_TRUE(isLine(nineBottom[1])) << at;
+
+      // Figures that cannot be mistaken turned carry no line: figure, then sign.
+      for (int rank : {7, 8}) {
+        const std::vector<Band> plain = InkBands(index(rank, IndexTopLeft));
+        EXPECT_EQ(plain.size(), 2u) << at << ": the " << rank << "'s index";
+      }
     }
 }
 

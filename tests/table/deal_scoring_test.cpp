@@ -4,6 +4,7 @@
 #include "table/picture_checks.h"
 #include "table/table_driver.h"
 #include "table/tmainform.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -68,28 +69,33 @@ TEST_F(DealEnd, ContinueWhileTheComputerHoldsACardStartsTheNextMove) {
   }
 }
 
-TEST_F(DealEnd, WindowsGoToTheSideThatScoredTooFew) {
-  struct Row {
-    const char* label;
-    uint16_t myPoints;
-    uint8_t myTrick, hisTrick;
-    uint16_t myAdded, hisAdded;
-    uint8_t dealNoBefore;
-    const char* panel0;
-    const char* panel1;
-  };
-  const Row rows[] = {
-      {"human without a trick", 120, 1, 0, 0, 3, 0, "1-st play is finished", " "},
-      {"human with one empty trick", 120, 1, 1, 0, 2, 1, "2-nd play is finished", " "},
-      {"computer without a trick", 0, 0, 1, 3, 0, 2, "3-rd play is finished", " "},
-      {"computer with an empty trick", 0, 1, 1, 2, 0, 3, "4-th play is finished", " "},
-      {"computer on 30", 30, 1, 1, 2, 0, 10, "11-th play is finished", " "},
-      {"computer on 31", 31, 1, 1, 1, 0, 11, "12-th play is finished", " "},
-      {"human on 59", 61, 1, 1, 0, 1, 20, "21-th play is finished", " "},
-      {"human on 30", 90, 1, 1, 0, 2, 21, "22-th play is finished", " "},
-      {"the tie", 60, 1, 1, 0, 0, 0, "1-st play is finished", "We've got the eggs! Replaying..."},
-  };
-  for (const Row& r : rows) {
+struct WindowsRow {
+  const char* label;
+  uint16_t myPoints;
+  uint8_t myTrick, hisTrick;
+  uint16_t myAdded, hisAdded;
+  uint8_t dealNoBefore;
+  const char* panel0;
+  const char* panel1;
+};
+const WindowsRow kWindowsRows[] = {
+    {"human without a trick", 120, 1, 0, 0, 3, 0, "1-st play is finished", " "},
+    {"human with one empty trick", 120, 1, 1, 0, 2, 1, "2-nd play is finished", " "},
+    {"computer without a trick", 0, 0, 1, 3, 0, 2, "3-rd play is finished", " "},
+    {"computer with an empty trick", 0, 1, 1, 2, 0, 3, "4-th play is finished", " "},
+    {"computer on 30", 30, 1, 1, 2, 0, 10, "11-th play is finished", " "},
+    {"computer on 31", 31, 1, 1, 1, 0, 11, "12-th play is finished", " "},
+    {"human on 59", 61, 1, 1, 0, 1, 20, "21-th play is finished", " "},
+    {"human on 30", 90, 1, 1, 0, 2, 21, "22-th play is finished", " "},
+    {"the tie", 60, 1, 1, 0, 0, 0, "1-st play is finished", "We've got the eggs! Replaying..."},
+};
+
+class WindowsGoToTheSideThatScoredTooFew
+    : public DealEnd, public ::testing::WithParamInterface<WindowsRow> {};
+
+TEST_P(WindowsGoToTheSideThatScoredTooFew, Row) {
+  const WindowsRow& r = GetParam();
+  {
     SetUp();
     f.data.MyWindows = 1;
     f.data.HisWindows = 2;
@@ -108,6 +114,8 @@ TEST_F(DealEnd, WindowsGoToTheSideThatScoredTooFew) {
     EXPECT_TRUE(Green(475, 385) && Green(300, 200) && Green(290, 140)) << r.label;
   }
 }
+INSTANTIATE_TEST_SUITE_P(DealEnd, WindowsGoToTheSideThatScoredTooFew,
+                         ::testing::ValuesIn(kWindowsRows), test::ByLabel());
 
 TEST_F(DealEnd, MarksStandFourToARowPixelForPixel) {
   f.data.MyWindows = 5;

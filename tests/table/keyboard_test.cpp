@@ -7,6 +7,7 @@
 
 #include "table/keyboard.h"
 #include "table/tmainform.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -32,36 +33,43 @@ std::vector<int> SlotsHit(const TMainForm& f, Point p) {
   return hit;
 }
 
-TEST(TableKeys, ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard) {
-  using M = Qt::KeyboardModifier;
-  struct Row {
-    const char* label;
-    int key;
-    Qt::KeyboardModifiers mods;
-    quint32 scan;
-    std::optional<TableKey> want;
-  };
-  const Row rows[] = {
-      {"digit 1", Qt::Key_1, M::NoModifier, 10, TableKey{1, false}},
-      {"digit 9", Qt::Key_9, M::NoModifier, 18, TableKey{9, false}},
-      {"keypad 2", Qt::Key_2, M::KeypadModifier, 88, TableKey{2, false}},
-      {"shift 1 on a US keyboard", Qt::Key_Exclam, M::ShiftModifier, 10, TableKey{1, true}},
-      {"shift 2 on a German keyboard", Qt::Key_QuoteDbl, M::ShiftModifier, 11, TableKey{2, true}},
-      {"shift 3 without a scan code", Qt::Key_NumberSign, M::ShiftModifier, 0, TableKey{3, true}},
-      {"unshifted 1 on a French keyboard", Qt::Key_Ampersand, M::NoModifier, 10, TableKey{1, false}},
-      {"shifted 1 on a French keyboard", Qt::Key_1, M::ShiftModifier, 10, TableKey{1, true}},
-      {"digit 0", Qt::Key_0, M::NoModifier, 19, std::nullopt},
-      {"a letter", Qt::Key_A, M::NoModifier, 38, std::nullopt},
-      {"Control with 1", Qt::Key_1, M::ControlModifier, 10, std::nullopt},
-      {"Alt with 2", Qt::Key_2, M::AltModifier, 11, std::nullopt},
-      {"Return", Qt::Key_Return, M::NoModifier, 36, std::nullopt},
-      {"a symbol alone", Qt::Key_Exclam, M::NoModifier, 0, std::nullopt},
-  };
-  for (const Row& r : rows) {
+using M = Qt::KeyboardModifier;
+struct ReadKeyRow {
+  const char* label;
+  int key;
+  Qt::KeyboardModifiers mods;
+  quint32 scan;
+  std::optional<TableKey> want;
+};
+const ReadKeyRow kReadKeyRows[] = {
+    {"digit 1", Qt::Key_1, M::NoModifier, 10, TableKey{1, false}},
+    {"digit 9", Qt::Key_9, M::NoModifier, 18, TableKey{9, false}},
+    {"keypad 2", Qt::Key_2, M::KeypadModifier, 88, TableKey{2, false}},
+    {"shift 1 on a US keyboard", Qt::Key_Exclam, M::ShiftModifier, 10, TableKey{1, true}},
+    {"shift 2 on a German keyboard", Qt::Key_QuoteDbl, M::ShiftModifier, 11, TableKey{2, true}},
+    {"shift 3 without a scan code", Qt::Key_NumberSign, M::ShiftModifier, 0, TableKey{3, true}},
+    {"unshifted 1 on a French keyboard", Qt::Key_Ampersand, M::NoModifier, 10, TableKey{1, false}},
+    {"shifted 1 on a French keyboard", Qt::Key_1, M::ShiftModifier, 10, TableKey{1, true}},
+    {"digit 0", Qt::Key_0, M::NoModifier, 19, std::nullopt},
+    {"a letter", Qt::Key_A, M::NoModifier, 38, std::nullopt},
+    {"Control with 1", Qt::Key_1, M::ControlModifier, 10, std::nullopt},
+    {"Alt with 2", Qt::Key_2, M::AltModifier, 11, std::nullopt},
+    {"Return", Qt::Key_Return, M::NoModifier, 36, std::nullopt},
+    {"a symbol alone", Qt::Key_Exclam, M::NoModifier, 0, std::nullopt},
+};
+
+class ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard
+    : public ::testing::TestWithParam<ReadKeyRow> {};
+
+TEST_P(ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard, Row) {
+  const ReadKeyRow& r = GetParam();
+  {
     SCOPED_TRACE(r.label);
     EXPECT_EQ(ReadTableKey(r.key, r.mods, r.scan), r.want);
   }
 }
+INSTANTIATE_TEST_SUITE_P(TableKeys, ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard, ::testing::ValuesIn(kReadKeyRows),
+                         test::ByLabel());
 
 TEST(TableKeys, HandAndTableKeysReleaseOverTheMiddleOfTheirSlotOnly) {
   TMainForm f;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "table_fixture.h"
+#include "support/row_name.h"
 
 namespace vesk::test {
 namespace {
@@ -28,41 +29,46 @@ class TurnFlow : public TableTest {
   }
 };
 
-TEST_F(TurnFlow, MakeMoveShowsTheSideToLeadFirstThenThreeAces) {
-  struct Row {
-    const char* name;
-    Hand my, his;
-    const char* trumpCard;
-    uint8_t myMove;
-    const char* panel0;  // what the move shows first
-  };
-  const Row rows[] = {
-      {"both of one suit, I lead", H("6S", "9S", "KS"), H("7D", "JD", "AD"), "8H", 1,
-       "I HAVE GOT MOLODKA"},
-      {"both of one suit, he leads", H("6S", "9S", "KS"), H("7D", "JD", "AD"), "8H", 0,
-       "YOU HAVE GOT MOLODKA"},
-      {"three trumps and a suit, I lead", H("6H", "9H", "KH"), H("7D", "JD", "AD"), "8H", 1,
-       "I HAVE GOT VESK"},
-      {"only mine, he leads", H("6S", "9S", "KS"), H("7D", "JH", "AC"), "8H", 0,
-       "I HAVE GOT MOLODKA"},
-      {"only his, I lead", H("7D", "JH", "AC"), H("6S", "9S", "KS"), "8H", 1,
-       "YOU HAVE GOT MOLODKA"},
-      {"my three aces against his suit", H("AS", "AH", "AC"), H("7D", "JD", "KD"), "8H", 1,
-       "YOU HAVE GOT MOLODKA"},
-      {"his three aces against my suit", H("7C", "9C", "JC"), H("AS", "AH", "AD"), "8H", 0,
-       "I HAVE GOT MOLODKA"},
-      {"my three aces, no suit", H("AS", "AH", "AC"), H("7D", "JS", "KC"), "8H", 0,
-       "I HAVE GOT MOSCOW VESK"},
-      {"his three aces, no suit", H("7C", "9S", "JD"), H("AS", "AH", "AD"), "8H", 1,
-       "YOU HAVE GOT MOSCOW VESK"},
-      {"my three aces without the trump ace", H("AS", "AC", "AD"), H("7D", "JS", "KC"), "8H", 1,
-       "My turn"},
-      {"nothing to show, I lead", H("7C", "9S", "JD"), H("8C", "10S", "QD"), "8H", 1,
-       "My turn"},
-      {"nothing to show, he leads", H("7C", "9S", "JD"), H("8C", "10S", "QD"), "8H", 0,
-       "Your turn"},
-  };
-  for (const Row& r : rows) {
+struct MakeMoveRow {
+  const char* name;
+  Hand my, his;
+  const char* trumpCard;
+  uint8_t myMove;
+  const char* panel0;  // what the move shows first
+};
+const MakeMoveRow kMakeMoveRows[] = {
+    {"both of one suit, I lead", H("6S", "9S", "KS"), H("7D", "JD", "AD"), "8H", 1,
+     "I HAVE GOT MOLODKA"},
+    {"both of one suit, he leads", H("6S", "9S", "KS"), H("7D", "JD", "AD"), "8H", 0,
+     "YOU HAVE GOT MOLODKA"},
+    {"three trumps and a suit, I lead", H("6H", "9H", "KH"), H("7D", "JD", "AD"), "8H", 1,
+     "I HAVE GOT VESK"},
+    {"only mine, he leads", H("6S", "9S", "KS"), H("7D", "JH", "AC"), "8H", 0,
+     "I HAVE GOT MOLODKA"},
+    {"only his, I lead", H("7D", "JH", "AC"), H("6S", "9S", "KS"), "8H", 1,
+     "YOU HAVE GOT MOLODKA"},
+    {"my three aces against his suit", H("AS", "AH", "AC"), H("7D", "JD", "KD"), "8H", 1,
+     "YOU HAVE GOT MOLODKA"},
+    {"his three aces against my suit", H("7C", "9C", "JC"), H("AS", "AH", "AD"), "8H", 0,
+     "I HAVE GOT MOLODKA"},
+    {"my three aces, no suit", H("AS", "AH", "AC"), H("7D", "JS", "KC"), "8H", 0,
+     "I HAVE GOT MOSCOW VESK"},
+    {"his three aces, no suit", H("7C", "9S", "JD"), H("AS", "AH", "AD"), "8H", 1,
+     "YOU HAVE GOT MOSCOW VESK"},
+    {"my three aces without the trump ace", H("AS", "AC", "AD"), H("7D", "JS", "KC"), "8H", 1,
+     "My turn"},
+    {"nothing to show, I lead", H("7C", "9S", "JD"), H("8C", "10S", "QD"), "8H", 1,
+     "My turn"},
+    {"nothing to show, he leads", H("7C", "9S", "JD"), H("8C", "10S", "QD"), "8H", 0,
+     "Your turn"},
+};
+
+class MakeMoveShowsTheSideToLeadFirstThenThreeAces
+    : public TurnFlow, public ::testing::WithParamInterface<MakeMoveRow> {};
+
+TEST_P(MakeMoveShowsTheSideToLeadFirstThenThreeAces, Row) {
+  const MakeMoveRow& r = GetParam();
+  {
     Deal(r.my, r.his, C(r.trumpCard), r.myMove);
     f.MakeMove();
     EXPECT_EQ(f.Status(0), r.panel0) << r.name;
@@ -82,6 +88,11 @@ TEST_F(TurnFlow, MakeMoveShowsTheSideToLeadFirstThenThreeAces) {
     }
   }
 }
+INSTANTIATE_TEST_SUITE_P(TurnFlow, MakeMoveShowsTheSideToLeadFirstThenThreeAces, ::testing::ValuesIn(kMakeMoveRows),
+                         [](const ::testing::TestParamInfo<MakeMoveRow>& p) {
+  const MakeMoveRow& r = p.param;
+  return test::RowName(r.name);
+});
 
 TEST_F(TurnFlow, MakeMoveClearsTheMiddleAndDrawsBothHands) {
   Deal(H("7C", "9S", "JD"), H("QD", "8C", "10S"), C("8H"), 0);

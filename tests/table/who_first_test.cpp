@@ -91,7 +91,6 @@ class WhoFirst : public ::testing::Test {
 };
 
 TEST_F(WhoFirst, StartLaysOutTheFanOverTheTrumpCard) {
-  f.MyPts.Visible = f.HisPts.Visible = true;  // left up by an abandoned deal
   f.data.MyPlayed = 5;
   f.WhoFirstStart();
   EXPECT_EQ(f.Status(0), "We're choosing who's gonna lead first");
@@ -99,7 +98,6 @@ TEST_F(WhoFirst, StartLaysOutTheFanOverTheTrumpCard) {
   EXPECT_EQ(f.data.MyPlayed, 0);
   EXPECT_EQ(f.PaintBoxOnMouseUp, &TMainForm::WhoFirstClick);
   EXPECT_FALSE(f.Button3.Visible);
-  EXPECT_FALSE(f.MyPts.Visible || f.HisPts.Visible);
 
   const Canvas& t = f.Table();
   const QImage back = f.PackBack.convertToFormat(t.Image().format());
@@ -266,6 +264,49 @@ TEST_F(WhoFirst, AfterTheResultTheTableIgnoresClicks) {
   EXPECT_EQ(f.Status(1), panel1);
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(f.Button3OnClick, &TMainForm::WhoFirstPress);
+}
+
+// The draw neither shows nor hides the counters: they stay as the start of
+// the deal left them, emptied, up only when the match was interrupted.
+TEST(WhoFirstCounters, TheDrawLeavesTheCountersAsTheDealStartLeftThem) {
+  struct Row {
+    const char* label;
+    bool shown;
+    const char* myPts;
+    const char* hisPts;
+  };
+  const Row rows[] = {
+      {"the program's first match", false, "", ""},
+      {"after a verdict", false, "I've got 35 points", "You've got 85 points"},
+      {"\"&New deal\" in the middle of a match", true, "I've got 8 points", "You've got 4 points"},
+  };
+  for (const Row& r : rows) {
+    int draws = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      TMainForm f;
+      ASSERT_TRUE(f.FormCreate(seed));
+      f.MyPts.Visible = f.HisPts.Visible = r.shown;
+      f.MyPts.Caption = r.myPts;
+      f.HisPts.Caption = r.hisPts;
+      f.mnStartClick();
+      if (f.PaintBoxOnMouseUp != &TMainForm::WhoFirstClick) {
+        EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible) << r.label << ", seed " << seed
+                                                         << ": play without the draw shows them";
+        continue;
+      }
+      ++draws;
+      const std::string at = std::string(r.label) + ", seed " + std::to_string(seed);
+      EXPECT_EQ(f.MyPts.Visible, r.shown) << at << ": waiting for the pick";
+      EXPECT_EQ(f.HisPts.Visible, r.shown) << at << ": waiting for the pick";
+      EXPECT_EQ(f.MyPts.Caption, "") << at;
+      EXPECT_EQ(f.HisPts.Caption, "") << at;
+      f.PaintBoxMouseUp(400, 50);
+      EXPECT_EQ(f.MyPts.Visible && f.HisPts.Visible, r.shown) << at << ": both cards shown";
+      f.Button3Click();
+      EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible) << at << ": play has begun";
+    }
+    EXPECT_GT(draws, 0) << r.label << ": no seed opened the draw";
+  }
 }
 
 TEST_F(WhoFirst, ContinueLeavesThePackAsAfterADeal) {

@@ -210,7 +210,8 @@ class Trace:
         if self.error_move is not None and not (ev in ("error_log", "move")
                                                 and obj.get("move") == self.error_move):
             raise Bad(f"after an error-log entry only move {self.error_move} may follow")
-        if self.expect == "draw" and ev != "draw":
+        # "&New deal" may abandon the match while the fan of the draw is shown.
+        if self.expect == "draw" and ev not in ("draw", "abort"):
             raise Bad("the deal announced the draw for the lead, but no draw line follows")
         if self.expect == "deal" and ev != "deal":
             raise Bad("a trace and every new match begin with a deal line" if self.line == 1

@@ -13,6 +13,8 @@ FIXTURES = os.path.join(HERE, "fixtures")
 # fixture, the line the checker must stop at (None: the trace holds), words of the reason
 CASES = [
     ("valid.jsonl", None, "ok"),
+    ("abort_during_draw.jsonl", None, "2 matches, 2 deals, 1 moves: ok"),
+    ("draw_missing.jsonl", 2, "the deal announced the draw for the lead, but no draw line"),
     ("bad_card.jsonl", 4, '"11H" is no card'),
     ("named_word.jsonl", 11, "?0504 has a name of its own"),
     ("missing_field.jsonl", 3, 'missing field "taker"'),

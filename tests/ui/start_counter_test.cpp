@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/unprivileged.h"
+
 namespace vesk {
 namespace {
 
@@ -146,18 +148,29 @@ TEST_F(SettingsStoreTest, UnwritableLocationIsReportedWithThePath) {
 }
 
 TEST_F(SettingsStoreTest, DamagedFileIsReportedAndNotRewritten) {
-  const QString path = Path("Vesk.conf");
-  const QByteArray original = "[General]\nStartCount=3\na line without its sign\nOther=1\n";
-  Put(path, original);
-  Recorder rec;
-  {
-    const SettingsStore store(path.toStdString());
-    EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
+  struct Row {
+    const char* label;
+    QByteArray text;
+  };
+  const Row rows[] = {
+      {"damage beside the counter", "[General]\nStartCount=3\na line without its sign\nOther=1\n"},
+      {"damage in a later group", "[General]\nStartCount=3\n\n[Extra]\na line without its sign\nA=1\n"},
+  };
+  int i = 0;
+  for (const Row& r : rows) {
+    const QString path = Path(("case" + std::to_string(i++) + "/Vesk.conf").c_str());
+    Put(path, r.text);
+    Recorder rec;
+    {
+      const SettingsStore store(path.toStdString());
+      EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt) << r.label;
+    }
+    ASSERT_EQ(rec.events.size(), 1u) << r.label;
+    EXPECT_NE(rec.events[0].find("The settings file \"" + path.toStdString() + "\" is damaged"), std::string::npos)
+        << r.label << ": " << rec.events[0];
+    EXPECT_NE(rec.events[0].find("Nothing in the settings has been changed."), std::string::npos) << r.label;
+    EXPECT_EQ(Get(path), r.text) << r.label;
   }
-  ASSERT_EQ(rec.events.size(), 1u);
-  EXPECT_NE(rec.events[0].find("is damaged"), std::string::npos) << rec.events[0];
-  EXPECT_NE(rec.events[0].find(path.toStdString()), std::string::npos) << rec.events[0];
-  EXPECT_EQ(Get(path), original);
 }
 
 TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsReported) {
@@ -176,16 +189,18 @@ TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsReported) {
 TEST_F(SettingsStoreTest, UnreadableFileIsReportedAndNotRewritten) {
   const QString path = Path("Vesk.conf");
   Put(path, "[General]\nStartCount=3\n");
-  QFile::setPermissions(path, QFileDevice::Permissions());
-  QFile probe(path);
-  if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads any file";
-  Recorder rec;
-  {
-    const SettingsStore store(path.toStdString());
-    EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
-  }
-  ASSERT_EQ(rec.events.size(), 1u);
-  EXPECT_NE(rec.events[0].find("could not be read"), std::string::npos) << rec.events[0];
+  test::AsUnprivilegedUser(dir.path().toStdString(), [&] {
+    QFile::setPermissions(path, QFileDevice::Permissions());
+    QFile probe(path);
+    if (probe.open(QIODevice::ReadOnly)) GTEST_SKIP() << "this user reads any file";
+    Recorder rec;
+    {
+      const SettingsStore store(path.toStdString());
+      EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
+    }
+    ASSERT_EQ(rec.events.size(), 1u);
+    EXPECT_NE(rec.events[0].find("could not be read"), std::string::npos) << rec.events[0];
+  });
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   EXPECT_EQ(Get(path), "[General]\nStartCount=3\n");
 }

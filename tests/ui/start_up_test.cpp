@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "rules/error_log.h"
 #include "table/card_art.h"
@@ -30,7 +34,8 @@ struct TestProgram {
   std::vector<uint16_t> packPosAtDialog;
   std::unique_ptr<Program> program;
 
-  explicit TestProgram(const QByteArray& settings = {}, Options options = {}) {
+  explicit TestProgram(const QByteArray& settings = {}, Options options = {},
+                       std::ostream* trace = nullptr) {
     const QString path = dir.filePath("Vesk.conf");
     if (!settings.isEmpty()) {
       QFile f(path);
@@ -46,6 +51,7 @@ struct TestProgram {
     seams.store = std::make_unique<SettingsStore>(path.toStdString());
     seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
     seams.dpr = 1;
+    seams.trace = trace;
     program = std::make_unique<Program>(options, std::move(seams));
   }
   QByteArray Settings() const {
@@ -167,6 +173,35 @@ TEST(StartUp, ExitAndTheCloseBoxEndTheProgramWithStatusZero) {
     EXPECT_EQ(QApplication::exec(), 0) << r.label;
     EXPECT_FALSE(t.program->Window()->isVisible()) << r.label;
   }
+}
+
+TEST(StartUp, ATraceThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
+  std::ofstream full("/dev/full", std::ios::out | std::ios::binary);
+  if (!full) GTEST_SKIP() << "no /dev/full here";
+  Options options{uint64_t{3}};
+  options.trace = "/dev/full";
+  TestProgram t("[General]\nStartCount=0\n", options, &full);
+  ASSERT_TRUE(t.program->Create());
+  testing::internal::CaptureStderr();
+  t.program->Show();
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  const std::string err = testing::internal::GetCapturedStderr();
+
+  const std::string why = std::strerror(ENOSPC);
+  EXPECT_EQ(t.messages, std::vector<std::string>{"The trace stopped being written to '/dev/full': " +
+                                                 why + ". The game goes on without it."});
+  EXPECT_NE(err.find("vesk: the trace stopped being written to '/dev/full': " + why + "\n"),
+            std::string::npos)
+      << err;
+  EXPECT_GE(t.program->Form().data.PackPos, 6) << "the first deal must be dealt all the same";
+
+  // More play writes more lines, and none of them is told again.
+  t.program->Window()->NewDealAction()->trigger();
+  t.program->Window()->NewDealAction()->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(t.messages.size(), 1u);
+  EXPECT_FALSE(t.program->Form().Closed);
 }
 
 TEST(StartUp, CriticalErrorIsToldInTheMessageBoxAndClosesTheWindow) {

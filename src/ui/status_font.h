@@ -1,0 +1,31 @@
+#pragma once
+// The face of the status panels and the table's small texts: the first of our
+// candidates that is installed and shows every status text whole in its panel.
+#include <QFont>
+#include <string>
+#include <vector>
+
+namespace vesk {
+
+struct FaceCandidate {
+  const char* family;
+  int pixelSize;
+  int stretch = 100;  // per cent of the face's own width; the font system narrows it when asked
+};
+
+// The faces tried, best first.
+const std::vector<FaceCandidate>& StatusFaceCandidates();
+
+// Whether the family asked for is the one the font system gives.
+bool FaceInstalled(const QFont& font);
+
+// The widest of the texts on a framed status panel of panelWidth pixels,
+// label indent and frame included.
+int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts);
+
+// The first candidate, derived from base, that is installed and in which
+// every text fits a panel of panelWidth pixels; when none fits, the installed
+// candidate whose widest text is narrowest.
+QFont ChooseStatusFont(const QFont& base, const std::vector<std::string>& texts, int panelWidth);
+
+}  // namespace vesk
