@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/row_name.h"
+
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -29,15 +31,10 @@ namespace {
 
 constexpr int32_t Most = std::numeric_limits<int32_t>::max();
 
-template <typename Row>
-std::string RowName(const ::testing::TestParamInfo<Row>& row) {
-  return row.param.name;
-}
-
 // --- the rule of one change ---------------------------------------------------
 
 struct ApplyRow {
-  const char* name;
+  const char* label;
   Statistics before;
   StatisticsChange change;
   Statistics after;
@@ -92,7 +89,7 @@ const ApplyRow ApplyRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, StatisticsApplied, ::testing::ValuesIn(ApplyRows),
-                         RowName<ApplyRow>);
+                         test::ByLabel());
 
 // --- what the listener makes of play ---------------------------------------------
 
@@ -144,7 +141,7 @@ std::vector<StatisticsChange> Play(const std::vector<Step>& steps) {
 }
 
 struct ListenRow {
-  const char* name;
+  const char* label;
   std::vector<Step> steps;
   std::vector<StatisticsChange> changes;
 };
@@ -196,7 +193,7 @@ const ListenRow ListenRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, StatisticsListening, ::testing::ValuesIn(ListenRows),
-                         RowName<ListenRow>);
+                         test::ByLabel());
 
 // Wins and losses with unfinished matches in between, through the listener
 // and the rule together: the runs follow the finished matches only.
@@ -205,7 +202,7 @@ const std::vector<Step> Loss = {Dealt(), Moved(), Scored(0, 6), Verdict()};
 const std::vector<Step> Unfinished = {Dealt(), Moved(), NewDeal()};
 
 struct RunRow {
-  const char* name;
+  const char* label;
   std::vector<std::vector<Step>> matches;
   int32_t run, best, worst;
 };
@@ -231,7 +228,7 @@ const RunRow RunRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, StatisticsRuns, ::testing::ValuesIn(RunRows),
-                         RowName<RunRow>);
+                         test::ByLabel());
 
 }  // namespace
 }  // namespace vesk

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/row_name.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,15 +27,10 @@ namespace {
 
 constexpr int32_t Most = std::numeric_limits<int32_t>::max();
 
-template <typename Row>
-std::string RowName(const ::testing::TestParamInfo<Row>& row) {
-  return row.param.name;
-}
-
 // --- the texts of the figures -------------------------------------------------------
 
 struct ShareRow {
-  const char* name;
+  const char* label;
   int32_t won, lost;
   const char* text;
 };
@@ -57,10 +54,10 @@ const ShareRow ShareRows[] = {
     {"LargestCounts", Most, Most, "50.0%"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, StatisticsShareWon, ::testing::ValuesIn(ShareRows), RowName<ShareRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, StatisticsShareWon, ::testing::ValuesIn(ShareRows), test::ByLabel());
 
 struct RunRow {
-  const char* name;
+  const char* label;
   int32_t run;
   const char* text;
 };
@@ -80,10 +77,10 @@ const RunRow RunRows[] = {
     {"LongestLosing", -Most, "2147483647 lost in a row"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, StatisticsRunText, ::testing::ValuesIn(RunRows), RowName<RunRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, StatisticsRunText, ::testing::ValuesIn(RunRows), test::ByLabel());
 
 struct WindowsRow {
-  const char* name;
+  const char* label;
   int32_t windows, finished;
   const char* text;
 };
@@ -105,7 +102,7 @@ const WindowsRow WindowsRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, StatisticsWindowsText, ::testing::ValuesIn(WindowsRows),
-                         RowName<WindowsRow>);
+                         test::ByLabel());
 
 // --- the dialog -----------------------------------------------------------------------
 

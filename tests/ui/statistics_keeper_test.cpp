@@ -1,6 +1,8 @@
 #include "ui/statistics_keeper.h"
 
 #include <gtest/gtest.h>
+
+#include "support/row_name.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,11 +26,6 @@
 namespace vesk {
 namespace {
 
-template <typename Row>
-std::string RowName(const ::testing::TestParamInfo<Row>& row) {
-  return row.param.name;
-}
-
 class StatisticsFile {
  public:
   std::string Path() const { return dir_.filePath(QStringLiteral("Vesk.conf")).toStdString(); }
@@ -51,7 +48,7 @@ const StatisticsChange DecidingWin{true, 0, 3, MatchOutcome::Won};
 // --- what a file holds ------------------------------------------------------------------
 
 struct ReadRow {
-  const char* name;
+  const char* label;
   QByteArray file;  // empty: no file at all
   Statistics figures;
 };
@@ -82,7 +79,7 @@ const ReadRow ReadRows[] = {
      {2147483647, 0, 0, 0, 0, 0, -2147483647, 0, 0}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, StatisticsRead, ::testing::ValuesIn(ReadRows), RowName<ReadRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, StatisticsRead, ::testing::ValuesIn(ReadRows), test::ByLabel());
 
 TEST(StatisticsKeeper, WritesTheWholeGroupAndKeepsTheRest) {
   StatisticsFile file;
@@ -101,7 +98,7 @@ TEST(StatisticsKeeper, WritesTheWholeGroupAndKeepsTheRest) {
 // --- damaged and out-of-range values ------------------------------------------------------
 
 struct DamageRow {
-  const char* name;
+  const char* label;
   const char* line;  // in [Statistics]
   const char* key;
 };
@@ -152,7 +149,7 @@ const DamageRow DamageRows[] = {
     {"FarTooLarge", "Won=99999999999999999999", "Won"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, StatisticsDamaged, ::testing::ValuesIn(DamageRows), RowName<DamageRow>);
+INSTANTIATE_TEST_SUITE_P(Rows, StatisticsDamaged, ::testing::ValuesIn(DamageRows), test::ByLabel());
 
 TEST(StatisticsKeeper, FileThatDoesNotReadCleanlyIsNeverWritten) {
   StatisticsFile file;
