@@ -46,7 +46,7 @@ const ShareRow ShareRows[] = {
     {"BeforeAnyMatch", 0, 0, "\u2014"},
     {"AllWon", 3, 0, "100.0%"},
     {"NoneWon", 0, 5, "0.0%"},
-    {"TwoThirdsRoundDown", 2, 1, "66.7%"},
+    {"TwoThirdsRoundUp", 2, 1, "66.7%"},
     {"OneThirdRoundsDown", 1, 2, "33.3%"},
     {"HalfATenthRoundsUp", 1, 15, "6.3%"},
     {"ExactEighth", 1, 7, "12.5%"},
