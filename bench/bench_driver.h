@@ -1,18 +1,19 @@
 #pragma once
-// A plain player for the benchmarks: legal choices only, one event at a time,
-// so a handler can be timed on its own and a deal costs what the game costs.
+// The benchmarks' player: the plain player, one event at a time, so a
+// handler can be timed on its own and a deal costs what the game costs.
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include "rules/random.h"
-#include "table/invariants.h"
+#include "play/invariants.h"
+#include "play/plain_player.h"
 #include "table/tmainform.h"
 
 namespace vesk::bench {
 
+// The plain player on a form of its own, starting a new match after each verdict.
 class Driver {
  public:
-  explicit Driver(uint64_t seed) : rnd_(seed * 7 + 3) {
+  explicit Driver(uint64_t seed) : player_(form, seed * 7 + 3) {
     form.FormCreate(seed);
     form.mnStartClick();
   }
@@ -28,34 +29,22 @@ class Driver {
   // The middle of the first card of the human's hand, where a release lays it.
   Point NextCard() const {
     for (std::size_t k = 1; k <= 3; ++k)
-      if (IsRealCard(form.data.HisHand[k])) {
-        const Point p = form.data.CardPos[k];
-        return {p.X + 35, p.Y + 48};
-      }
+      if (IsRealCard(form.data.HisHand[k])) return TableDriver::Middle(form.data.CardPos[k]);
     return {0, 0};
   }
 
   // One event towards the next move; a new match after the verdict.
   void Advance() {
-    switch (phase()) {
-      case Phase::DrawPick: form.PaintBoxMouseUp(25 + static_cast<int32_t>(rnd_(433)), 40); break;
-      case Phase::Choosing:
-        if (ChoiceLaid()) {
-          form.Button3Click();
-        } else {
-          const Point p = NextCard();
-          form.PaintBoxMouseUp(p.X, p.Y);
-        }
-        break;
-      case Phase::MatchOver: form.mnStartClick(); break;
-      default: form.Button3Click(); break;
-    }
+    Event made = Event::Continue;
+    if (player_.Act(made)) return;
+    form.mnStartClick();
+    player_.Reset();
   }
 
   TMainForm form;
 
  private:
-  Random rnd_;
+  PlainPlayer player_;
 };
 
 // The main of a table benchmark: offscreen, since the card art needs fonts

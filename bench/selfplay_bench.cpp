@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 
 #include "bench_driver.h"
-#include "selfplay_player.h"
-#include "table/invariants.h"
+#include "play/self_player.h"
+#include "play/invariants.h"
 #include "table/tmainform.h"
 
 namespace {

@@ -21,16 +21,12 @@ enum : uint8_t { Jack = 10, Queen = 11, King = 12, Ten = 13, Ace = 14 };
 
 inline constexpr Card EmptyCard = Card::FromWord(0x0504);
 
-struct Rect {
-  int32_t Left, Top, Right, Bottom;
-  constexpr bool operator==(const Rect&) const = default;
-};
-
-// One card picture: 71 wide, 96 high.
-inline constexpr Rect CardRect{0, 0, 71, 96};
-
 // A real card has a suit 0..3 and a rank 6..14.
 constexpr bool IsRealCard(Card c) { return c.Rank >= 6 && c.Rank <= 14 && c.Suit <= 3; }
+// What a hand or table slot is tested for: the rank of a card, whatever the
+// suit byte holds, or the empty slot's rank.
+constexpr bool IsReal(Card c) { return c.Rank >= 6 && c.Rank <= 14; }
+constexpr bool IsEmpty(Card c) { return c.Rank == EmptyCard.Rank; }
 
 // Points by rank: 1 marks an empty slot and 255 a value that is no card, so the
 // trick collection can tell an impossible table card from a real one.

@@ -3,12 +3,11 @@
 #include <string>
 
 #include "rules/hand.h"
-#include "rules/trace.h"
 #include "rules/trick.h"
 
 namespace vesk {
 
-void ShowCombination(Data& d, Hand& other, Hand& holder, bool holderIsMine) {
+void ShowCombination(Data& d, Play& play, Hand& other, Hand& holder, bool holderIsMine) {
   const char* const name = IsMoscow(holder, d.Trump)  ? "MOSCOW VESK"
                            : holder[1].Suit == d.Trump ? "VESK"
                                                        : "MOLODKA";
@@ -24,14 +23,14 @@ void ShowCombination(Data& d, Hand& other, Hand& holder, bool holderIsMine) {
 
   const uint8_t holderPlayer = holderIsMine ? 1 : 0;
   const uint8_t otherPlayer = holderIsMine ? 0 : 1;
-  for (uint8_t i = 1; i <= 3; ++i) d.Table->MoveCard(holderPlayer, i, i, holder[i]);
-  for (uint8_t i = 1; i <= 3; ++i) d.Table->MoveCard(otherPlayer, i, i, other[i]);
+  for (uint8_t i = 1; i <= 3; ++i) play.Table.MoveCard(holderPlayer, i, i, holder[i]);
+  for (uint8_t i = 1; i <= 3; ++i) play.Table.MoveCard(otherPlayer, i, i, other[i]);
 
   bool beaten = true;
   for (uint8_t i = 1; i <= 3 && beaten; ++i) beaten = Beats(other[i], holder[i], d.Trump);
   const bool mineTakes = beaten ? !holderIsMine : holderIsMine;
   d.MyMove = mineTakes ? 1 : 0;
-  if (d.Trace) d.Trace->CombinationShown(holderIsMine, name, beaten, d.MyHand, d.HisHand);
+  play.Listeners.CombinationShown(d, Combination{holderIsMine, name, beaten});
 
   // The six cards are collected as a trick of two pairs, then one of one pair.
   for (uint8_t i = 1; i <= 2; ++i) {
@@ -41,7 +40,7 @@ void ShowCombination(Data& d, Hand& other, Hand& holder, bool holderIsMine) {
     d.HisHand[i] = EmptyCard;
   }
   d.LeadCount = 2;
-  FinishTrick(d);
+  FinishTrick(d, play);
 
   d.MyTable[1] = d.MyHand[3];
   d.HisTable[1] = d.HisHand[3];
@@ -51,15 +50,15 @@ void ShowCombination(Data& d, Hand& other, Hand& holder, bool holderIsMine) {
   // The refill goes to the first empty slot: make that slot 1.
   SwapCards(d.MyHand[1], d.MyHand[3]);
   SwapCards(d.HisHand[1], d.HisHand[3]);
-  FinishTrick(d);
+  FinishTrick(d, play);
 
-  d.Table->SetStatus(0, announcement);
+  play.Table.SetStatus(0, announcement);
   // A standing combination must not inherit the verdict of an earlier beaten one.
   if (beaten)
-    d.Table->SetStatus(1, holderIsMine ? "BUT YOU HAVE BEATEN IT!" : "BUT I HAVE BEATEN IT!");
+    play.Table.SetStatus(1, holderIsMine ? "BUT YOU HAVE BEATEN IT!" : "BUT I HAVE BEATEN IT!");
   else
-    d.Table->SetStatus(1, " ");
-  d.Table->EndMove();
+    play.Table.SetStatus(1, " ");
+  play.Table.EndMove();
 }
 
 }  // namespace vesk

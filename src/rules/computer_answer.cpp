@@ -13,18 +13,18 @@ bool IsTrump(const Data& d, Card c) { return c.Suit == d.Trump; }
 // A pair of another suit than the led one: the computer plays its third card
 // to win or to lose, whichever makes it draw a third card of the pair's suit.
 // Returns false when the move is already settled and goes straight to its end.
-bool AnswerBesideOtherPair(Data& d) {
+bool AnswerBesideOtherPair(Data& d, Play& play) {
   const Hand& my = d.MyHand;
   const uint8_t p = my[1].Suit;
   const bool thirdBeats = Beats(my[3], d.HisTable[1], d.Trump);
   const bool wantToWin = d.Pack[d.PackPos + 1].Suit == p || my[3].Rank > Queen || d.LeadRank > Queen;
   if (wantToWin && thirdBeats) {
-    PlayMyCard(d, 3);
+    PlayMyCard(d, play, 3);
     return true;
   }
   if (d.Pack[d.PackPos + 2].Suit == p && !thirdBeats) {
     d.MyMove = 0;
-    PlayMyCard(d, 3);
+    PlayMyCard(d, play, 3);
     return false;
   }
   d.MyMove = 0;
@@ -32,32 +32,32 @@ bool AnswerBesideOtherPair(Data& d) {
 }
 
 // Nothing played yet against one led card: a trump or a card given away.
-void AnswerOneWithoutSuit(Data& d) {
+void AnswerOneWithoutSuit(Data& d, Play& play) {
   Hand& my = d.MyHand;
   if (d.LeadSuit == d.Trump) {
-    AnswerWithDiscard(d);
+    AnswerWithDiscard(d, play);
   } else if (d.LeadRank > Queen) {
-    AnswerWithTrump(d);
+    AnswerWithTrump(d, play);
   } else {
     const bool paired = GroupSameSuit(my);
     if ((paired && IsTrump(d, my[1]) && my[3].Rank > Jack) || my[1].Rank > King)
-      AnswerWithTrump(d);
+      AnswerWithTrump(d, play);
     else
-      AnswerWithDiscard(d);
+      AnswerWithDiscard(d, play);
   }
 }
 
-void AnswerOne(Data& d) {
+void AnswerOne(Data& d, Play& play) {
   Hand& my = d.MyHand;
   if (GroupSameSuit(my)) {
     if (my[1].Suit == d.LeadSuit) {
       OrderByRank(my[1], my[2]);
       // The higher card of the pair beats the lead only if it is worth points.
       if (CardPoints(my[2]) > 0 && my[2].Rank > d.LeadRank)
-        PlayMyCard(d, 2);
+        PlayMyCard(d, play, 2);
       else
         d.MyMove = 0;
-    } else if (!AnswerBesideOtherPair(d)) {
+    } else if (!AnswerBesideOtherPair(d, play)) {
       return;
     }
   } else {
@@ -65,17 +65,17 @@ void AnswerOne(Data& d) {
     for (uint8_t s = 3; s >= 1 && slot == 0; --s)
       if (my[s].Suit == d.LeadSuit && my[s].Rank > d.LeadRank) slot = s;
     if (slot != 0)
-      PlayMyCard(d, slot);
+      PlayMyCard(d, play, slot);
     else
       d.MyMove = 0;
   }
   DiscardToFront(d);
   if (d.MyMove) return;
-  AnswerOneWithoutSuit(d);
+  AnswerOneWithoutSuit(d, play);
 }
 
 // Beats both led cards with a pair or with a trump and one other card.
-void BeatTwo(Data& d) {
+void BeatTwo(Data& d, Play& play) {
   Hand& my = d.MyHand;
   const Hand& his = d.HisTable;
   if (GroupSameSuit(my)) {
@@ -84,7 +84,7 @@ void BeatTwo(Data& d) {
     // Small cards are not spent on a small lead.
     const bool worthIt = d.LeadRank > 9 || his[2].Rank > 9 || my[1].Rank > Queen || my[2].Rank > Queen;
     if (beatsBoth && worthIt) {
-      PlayMyTwo(d);
+      PlayMyTwo(d, play);
       d.MyMove = 1;
     }
     return;
@@ -97,12 +97,12 @@ void BeatTwo(Data& d) {
   } else {
     return;
   }
-  PlayMyTwo(d);
+  PlayMyTwo(d, play);
   d.MyMove = 1;
 }
 
 // Two cards given away: the first choice to table slot 2, the second to slot 1.
-void GiveTwo(Data& d) {
+void GiveTwo(Data& d, Play& play) {
   Hand& my = d.MyHand;
   const Hand& his = d.HisTable;
   DiscardToFront(d);
@@ -115,29 +115,29 @@ void GiveTwo(Data& d) {
               (Beats(my[2], his[1], d.Trump) && Beats(my[1], his[2], d.Trump)))
                  ? 1
                  : 0;
-  PlayMyTwo(d);
+  PlayMyTwo(d, play);
 }
 
-void AnswerTwo(Data& d) {
+void AnswerTwo(Data& d, Play& play) {
   d.MyMove = 0;
   if (d.LeadRank > d.HisTable[2].Rank) SwapCards(d.HisTable[1], d.HisTable[2]);
-  BeatTwo(d);
-  if (!d.MyMove) GiveTwo(d);
+  BeatTwo(d, play);
+  if (!d.MyMove) GiveTwo(d, play);
 }
 
 }  // namespace
 
-void MakeMyAnswer(Data& d) {
+void MakeMyAnswer(Data& d, Play& play) {
   d.MyMove = 1;
   d.LeadSuit = d.HisTable[1].Suit;
   d.LeadRank = d.HisTable[1].Rank;
   ArrangeHand(d.MyHand);
   if (d.LeadCount == 1)
-    AnswerOne(d);
+    AnswerOne(d, play);
   else
-    AnswerTwo(d);
-  FinishTrick(d);
-  d.Table->EndMove();
+    AnswerTwo(d, play);
+  FinishTrick(d, play);
+  play.Table.EndMove();
 }
 
 void DiscardToFront(Data& d) {
@@ -187,23 +187,23 @@ void DiscardToFront(Data& d) {
   OrderByRank(my[1], my[3]);
 }
 
-void AnswerWithDiscard(Data& d) {
+void AnswerWithDiscard(Data& d, Play& play) {
   DiscardToFront(d);
-  PlayMyCard(d, 1);
+  PlayMyCard(d, play, 1);
   d.MyMove = Beats(d.MyTable[1], d.HisTable[1], d.Trump) ? 1 : 0;
 }
 
-void AnswerWithTrump(Data& d) {
+void AnswerWithTrump(Data& d, Play& play) {
   Hand& my = d.MyHand;
   if (GroupSameSuit(my) && IsTrump(d, my[1])) {
     OrderByRank(my[1], my[2]);
-    PlayMyCard(d, CardPoints(my[2]) == 0 ? 1 : 2);
+    PlayMyCard(d, play, CardPoints(my[2]) == 0 ? 1 : 2);
     d.MyMove = 1;
   } else if (TrumpToEnd(my, d.Trump)) {
-    PlayMyCard(d, 3);
+    PlayMyCard(d, play, 3);
     d.MyMove = 1;
   } else {
-    AnswerWithDiscard(d);
+    AnswerWithDiscard(d, play);
   }
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // How the computer answers the human's lead, looking at the next two pack cards.
 #include "rules/data.h"
+#include "rules/play.h"
 
 namespace vesk {
 
-void MakeMyAnswer(Data& d);
+void MakeMyAnswer(Data& d, Play& play);
 void DiscardToFront(Data& d);
-void AnswerWithDiscard(Data& d);
-void AnswerWithTrump(Data& d);
+void AnswerWithDiscard(Data& d, Play& play);
+void AnswerWithTrump(Data& d, Play& play);
 
 }  // namespace vesk

@@ -8,8 +8,6 @@ namespace {
 
 constexpr uint8_t Computer = 1;
 
-bool IsEmpty(Card c) { return c.Rank == 5; }
-
 // Whether any card of the human's hand beats this one.
 bool HeCanBeat(const Data& d, Card c) {
   for (uint8_t j = 1; j <= 3; ++j)
@@ -31,10 +29,10 @@ void LineUpHisHand(Data& d, uint8_t p) {
 }
 
 // Whether the pair in slots 1 and 2 is led as a pair, after one draw.
-bool LeadPlainPair(Data& d) {
+bool LeadPlainPair(Data& d, Play& play) {
   const Hand& my = d.MyHand;
   const Hand& his = d.HisHand;
-  const uint32_t r = (*d.Rnd)(4);
+  const uint32_t r = play.Draw(4);
   if (r < 2) {
     const bool straight = Beats(his[1], my[1], d.Trump) && Beats(his[2], my[2], d.Trump);
     const bool shifted = Beats(his[2], my[1], d.Trump) && Beats(his[3], my[2], d.Trump);
@@ -44,45 +42,45 @@ bool LeadPlainPair(Data& d) {
 }
 
 // One card from a hand holding a plain pair in slots 1 and 2.
-void PlayOneBesidePlainPair(Data& d) {
+void PlayOneBesidePlainPair(Data& d, Play& play) {
   const Hand& my = d.MyHand;
   d.LeadCount = 1;
   if (my[3].Rank <= 5)
-    PlayMyCard(d, 1);
+    PlayMyCard(d, play, 1);
   else if (CardPoints(my[3]) < 3)
-    PlayMyCard(d, 3);
+    PlayMyCard(d, play, 3);
   else if (my[3].Rank > my[1].Rank)
-    PlayMyCard(d, 1);
+    PlayMyCard(d, play, 1);
   else
-    PlayMyCard(d, 3);
+    PlayMyCard(d, play, 3);
 }
 
-void LeadFromPair(Data& d) {
+void LeadFromPair(Data& d, Play& play) {
   Hand& my = d.MyHand;
   if (IsEmpty(my[1])) {  // two empty slots: the last card
     d.LeadCount = 1;
-    PlayMyCard(d, 3);
+    PlayMyCard(d, play, 3);
     return;
   }
   OrderByRank(my[1], my[2]);
   if (my[1].Suit == d.Trump) {
     // Trumps go as a pair only beside a ten, an ace or nothing.
     if (my[3].Rank > King || IsEmpty(my[3])) {
-      PlayMyTwo(d);
+      PlayMyTwo(d, play);
     } else {
       d.LeadCount = 1;
-      PlayMyCard(d, 3);
+      PlayMyCard(d, play, 3);
     }
     return;
   }
   LineUpHisHand(d, my[1].Suit);
-  if (LeadPlainPair(d))
-    PlayMyTwo(d);
+  if (LeadPlainPair(d, play))
+    PlayMyTwo(d, play);
   else
-    PlayOneBesidePlainPair(d);
+    PlayOneBesidePlainPair(d, play);
 }
 
-void LeadWithoutPair(Data& d) {
+void LeadWithoutPair(Data& d, Play& play) {
   Hand& my = d.MyHand;
   OrderByRank(my[1], my[2]);
   if (!TrumpToEnd(my, d.Trump)) {
@@ -96,7 +94,7 @@ void LeadWithoutPair(Data& d) {
   do {
     const Card c = my[d.LeadCount];
     if (!HeCanBeat(d, c) && !IsEmpty(c)) {
-      PlayMyCard(d, d.LeadCount);
+      PlayMyCard(d, play, d.LeadCount);
       d.LeadCount = 1;
       return;
     }
@@ -108,41 +106,41 @@ void LeadWithoutPair(Data& d) {
     OrderByRank(my[1], my[2]);
     // A high plain card is kept back when the trump is no better than it.
     if (my[1].Rank > Queen && my[1].Rank >= my[3].Rank)
-      PlayMyCard(d, 3);
+      PlayMyCard(d, play, 3);
     else
-      PlayMyCard(d, 1);
+      PlayMyCard(d, play, 1);
   } else {
-    PlayMyCard(d, 1);
+    PlayMyCard(d, play, 1);
   }
 }
 
 }  // namespace
 
-void PlayMyCard(Data& d, uint8_t slot) {
-  d.Table->DrawMy();
+void PlayMyCard(Data& d, Play& play, uint8_t slot) {
+  play.Table.DrawMy();
   d.MyTable[1] = d.MyHand[slot];
   d.MyHand[slot] = EmptyCard;
-  d.Table->MoveCard(Computer, slot, static_cast<uint8_t>(d.MyPlayed + 1), d.MyTable[1]);
+  play.Table.MoveCard(Computer, slot, static_cast<uint8_t>(d.MyPlayed + 1), d.MyTable[1]);
   ++d.MyPlayed;
 }
 
-void PlayMyTwo(Data& d) {
-  d.Table->DrawMy();
+void PlayMyTwo(Data& d, Play& play) {
+  play.Table.DrawMy();
   for (uint8_t s = 1; s <= 2; ++s) {
     d.MyTable[s] = d.MyHand[s];
     d.MyHand[s] = EmptyCard;
-    d.Table->MoveCard(Computer, s, static_cast<uint8_t>(d.MyPlayed + 1), d.MyTable[s]);
+    play.Table.MoveCard(Computer, s, static_cast<uint8_t>(d.MyPlayed + 1), d.MyTable[s]);
     ++d.MyPlayed;
   }
 }
 
-void MakeMyLead(Data& d) {
+void MakeMyLead(Data& d, Play& play) {
   d.LeadCount = 2;
   if (GroupSameSuit(d.MyHand))
-    LeadFromPair(d);
+    LeadFromPair(d, play);
   else
-    LeadWithoutPair(d);
-  d.Table->PromptHisMove();
+    LeadWithoutPair(d, play);
+  play.Table.PromptHisMove();
 }
 
 }  // namespace vesk

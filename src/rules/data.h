@@ -1,27 +1,19 @@
 #pragma once
 // The game state: one object, owned by the main window for the life of the
 // process. Field names and widths are those the rules are written in; "My" is
-// the computer and "His" the human.
+// the computer and "His" the human. State only: what the rules reach the
+// outside through is handed beside it (rules/play.h), so a copy is a plain
+// value.
 #include <cstdint>
-#include <string>
 
 #include "rules/card.h"
-#include "rules/random.h"
+#include "rules/geometry.h"
 #include "rules/slots.h"
-#include "rules/table_port.h"
 
 namespace vesk {
 
 using Hand = Slots<Card, 3>;
 using PackCards = Slots<Card, 42>;
-
-struct Point {
-  int32_t X = 0;
-  int32_t Y = 0;
-  constexpr bool operator==(const Point&) const = default;
-};
-
-class TraceWriter;
 
 struct Data {
   PackCards Pack{};
@@ -43,13 +35,6 @@ struct Data {
   uint8_t DealNo = 0;
   Slots<Point, 12> CardPos{};
   Card BackCard{};  // its rank becomes 1 when the window is created
-
-  // Services the rules reach the outside through. Never owned here.
-  TablePort* Table = nullptr;
-  Random* Rnd = nullptr;
-  TraceWriter* Trace = nullptr;            // null: no trace
-  std::string ErrorLogPath = "VeskErr.Log";  // the current folder, as the log expects
-  int ErrorLogEntries = 0;                 // entries written this process, for checks
 };
 
 }  // namespace vesk

@@ -18,18 +18,17 @@ void InitPack(Data& d) {
   for (std::size_t k = 37; k <= 42; ++k) d.Pack[k] = EmptyCard;
 }
 
-void ShufflePack(Data& d) {
-  Random& rnd = *d.Rnd;
+void ShufflePack(Data& d, Play& play) {
   for (int n = 0; n < 256; ++n) {
-    const std::size_t a = rnd(36) + 1;
-    const std::size_t b = rnd(36) + 1;
+    const std::size_t a = play.Draw(36) + 1;
+    const std::size_t b = play.Draw(36) + 1;
     SwapCards(d.Pack[a], d.Pack[b]);
   }
 }
 
-void DealHands(Data& d) {
+void DealHands(Data& d, Play& play) {
   for (;;) {
-    ShufflePack(d);
+    ShufflePack(d, play);
     for (std::size_t k = 1; k <= 3; ++k) {
       d.HisHand[k] = d.Pack[2 * k - 1];
       d.MyHand[k] = d.Pack[2 * k];
@@ -37,7 +36,7 @@ void DealHands(Data& d) {
     // The turned-up card is never an ace; the dealt cards and the card above
     // the trump stay where they are.
     do {
-      const std::size_t r = (*d.Rnd)(28) + 7;
+      const std::size_t r = play.Draw(28) + 7;
       SwapCards(d.Pack[36], d.Pack[r]);
     } while (d.Pack[36].Rank == Ace);
     d.Trump = d.Pack[36].Suit;

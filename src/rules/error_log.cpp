@@ -109,12 +109,12 @@ std::string BaseName(const std::string& path) {
 
 void WriteCardName(std::ostream& out, Card card) { out << ToCp1251(CardName(card)); }
 
-void WriteErrorLog(Data& d) {
+void WriteErrorLog(Data& d, Play& play) {
   std::string failure;
   {
     // Appending creates the file when it is missing.
     errno = 0;
-    std::ofstream out(d.ErrorLogPath, std::ios::binary | std::ios::app);
+    std::ofstream out(play.ErrorLog.Path, std::ios::binary | std::ios::app);
     if (!out) {
       failure = errno != 0 ? std::strerror(errno) : "it could not be opened";
     } else {
@@ -124,21 +124,19 @@ void WriteErrorLog(Data& d) {
       if (!out) failure = errno != 0 ? std::strerror(errno) : "writing failed";
     }
   }
-  if (failure.empty()) ++d.ErrorLogEntries;
+  if (failure.empty()) ++play.ErrorLog.Entries;
 
-  std::string text = "Critical error!  Send file \"" + BaseName(d.ErrorLogPath) + "\" to " +
+  std::string text = "Critical error!  Send file \"" + BaseName(play.ErrorLog.Path) + "\" to " +
                      product::ContactAddress;
   if (!failure.empty()) {
     // The full path, so the player knows which folder refused it.
     std::error_code ec;
-    const std::filesystem::path where = std::filesystem::absolute(d.ErrorLogPath, ec);
-    text += "\n\nThe log could not be written to \"" + (ec ? d.ErrorLogPath : where.string()) +
+    const std::filesystem::path where = std::filesystem::absolute(play.ErrorLog.Path, ec);
+    text += "\n\nThe log could not be written to \"" + (ec ? play.ErrorLog.Path : where.string()) +
             "\": " + failure + ".";
   }
-  if (d.Table) {
-    d.Table->ShowMessage(text);
-    d.Table->Quit();
-  }
+  play.Table.ShowMessage(text);
+  play.Table.Quit();
 }
 
 }  // namespace vesk

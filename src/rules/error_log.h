@@ -4,10 +4,11 @@
 #include <ostream>
 
 #include "rules/data.h"
+#include "rules/play.h"
 
 namespace vesk {
 
-void WriteErrorLog(Data& d);
+void WriteErrorLog(Data& d, Play& play);
 // The name of one card in the log's code page, without a line break.
 void WriteCardName(std::ostream& out, Card card);
 

@@ -3,12 +3,10 @@
 // and what a drawn card is worth. The lower value leads.
 #include <cstdint>
 
+#include "rules/geometry.h"
+
 namespace vesk {
 
-// The fan: 29 sideways backs 12 pixels apart from (FanLeft, FanTop); the
-// last one lies whole, FanBackWidth wide.
-inline constexpr int32_t FanLeft = 25, FanTop = 10, FanStep = 12, FanBacks = 29;
-inline constexpr int32_t FanBackWidth = 96;
 
 // The pack position the strips give for column X (25..361): 36 - v with
 // v = (X - 25) / 12 rounded to the nearest, an exact half to the even one.

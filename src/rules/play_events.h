@@ -38,6 +38,17 @@ struct DealScore {
 // How a match was left before its verdict was shown.
 enum class LeftBy { NewDeal, WindowClosed };
 
+// Which continuation of MakeMove runs.
+enum class MoveKind { Combination, MyLead, HisLead };
+
+// A combination laid whole on the table (d.MyHand and d.HisHand hold its
+// cards as laid, slot 1 first; d.MyMove names the taker).
+struct Combination {
+  bool holderIsMine = false;
+  std::string name;  // "VESK", "MOLODKA" or "MOSCOW VESK"
+  bool beaten = false;
+};
+
 class PlayListener {
  public:
   virtual ~PlayListener() = default;
@@ -53,8 +64,28 @@ class PlayListener {
   // EndGame has shown the verdict.
   virtual void MatchEnded(const Data&, const StatusTexts&) {}
   // A match that had begun was left before its verdict: by "&New deal"
-  // (status1 is panel 1's text when it was chosen) or by closing the window.
+  // (before the new match starts) or by closing the window ("&Exit", the
+  // close box, the error log's fatal path). status1 is panel 1's text then.
+  // A deal end that gave a side more than five windows is not yet a verdict.
   virtual void MatchAbandoned(const Data&, LeftBy, const std::string& /*status1*/) {}
+
+  // Finer steps, for listeners that follow every move (the trace).
+  // "&New deal" begins a match (after any MatchAbandoned).
+  virtual void MatchStarted() {}
+  // InitThisDeal begins (a 60-60 deal dealt again too).
+  virtual void DealStarted() {}
+  // MakeMove has drawn the hands and named the mover, before it arranges
+  // them; status1 is panel 1's text then.
+  virtual void MoveStarted(const Data&, const std::string& /*status1*/) {}
+  virtual void MoveKindChosen(MoveKind) {}
+  virtual void CombinationShown(const Data&, const Combination&) {}
+  // A lead's trick is about to be collected (LeadCount pairs on the table);
+  // a combination's two collections are told too.
+  virtual void TrickCollected(const Data&) {}
+  // WriteErrorLog has appended an entry (or tried to).
+  virtual void ErrorLogWritten(const Data&) {}
+  // One call of the game's random source and its result, 0 to n - 1.
+  virtual void RandomDrawn(uint32_t /*n*/, uint32_t /*result*/) {}
 };
 
 }  // namespace vesk

@@ -1,6 +1,7 @@
 #pragma once
-// Settings of the product: who makes it, how to reach them and what the
-// program says about itself. Kept here once.
+// Who the product is and how to reach its makers: the error log names the
+// address, the settings store lies under the organisation. The texts only the
+// dialogs show are in ui/product_texts.h.
 namespace vesk::product {
 
 inline constexpr const char* Name = "Vesk";
@@ -10,27 +11,5 @@ inline constexpr const char* ContactAddress = "vesk@xolsoft.org";
 // under "Xol software/Vesk" on every platform.
 inline constexpr const char* Organisation = "Xol software";
 inline constexpr const char* SettingsApplication = "Vesk";
-
-// The About dialog's notice under the program's name.
-inline constexpr const char* MakersNotice = "Free software\nby Xol software";
-
-// The introduction, shown on the first start and every thirtieth: fifteen
-// lines, each short enough for the dialog's memo.
-inline constexpr const char* IntroductionText =
-    "Welcome to Vesk, the card game for two:\n"
-    "you against the computer.\n"
-    "\n"
-    "This game is free: you owe nobody anything for it.\n"
-    "\n"
-    "We would like to know what you think of it. Please\n"
-    "write to us with your opinion, your remarks and your\n"
-    "suggestions, and tell us what the computer did wrong.\n"
-    "We would be glad of help of any kind, too.\n"
-    "\n"
-    "You may pass the game on to your friends as free\n"
-    "software, as long as it stays free for them as well.\n"
-    "\n"
-    "The rules are in the help: menu \"?\", \"Contents\".\n"
-    "Our address is below. Have a good game!";
 
 }  // namespace vesk::product

@@ -24,7 +24,6 @@ uint32_t Random::operator()(uint32_t n) {
     z ^= z >> 31;
     result = static_cast<uint32_t>(((z >> 32) * n) >> 32);
   }
-  if (Observer) Observer(n, result);
   return result;
 }
 

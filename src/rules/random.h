@@ -1,6 +1,7 @@
 #pragma once
 // The game's one random source. A fixed generator of our own, so a seed gives
-// the same deal with any compiler and standard library.
+// the same deal with any compiler and standard library. The rules draw from it
+// through Play::Draw, which tells the listeners every result.
 #include <cstdint>
 #include <functional>
 
@@ -14,9 +15,6 @@ class Random {
 
   // 0 to n - 1 (0 when n is 0).
   uint32_t operator()(uint32_t n);
-
-  // Told of every result, for the trace; it must not draw from the source.
-  std::function<void(uint32_t n, uint32_t result)> Observer;
 
   // Tests may script the results; while Script is set it answers instead.
   std::function<uint32_t(uint32_t n)> Script;

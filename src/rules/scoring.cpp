@@ -23,9 +23,4 @@ std::string DealEndText(uint8_t dealNo) {
   return std::to_string(dealNo) + OrdinalEnding(dealNo) + " play is finished";
 }
 
-Point WindowMarkCorner(Point rowOrigin, uint16_t i) {
-  const int32_t k = static_cast<int32_t>(i) - 1;
-  return {rowOrigin.X - 10 + 80 * (k % 4), rowOrigin.Y + 55 * (k / 4)};
-}
-
 }  // namespace vesk

@@ -25,8 +25,4 @@ inline constexpr const char* EggsText = "We've got the eggs! Replaying...";
 // loss with windows to spare.
 inline constexpr uint16_t LosingWindows = 6, AdditionalWindows = 7;
 
-// Top left corner of the i-th window mark (1-based) of a side whose first
-// mark row starts at rowOrigin + (-10, 0): four to a row, 80 apart, rows 55 apart.
-Point WindowMarkCorner(Point rowOrigin, uint16_t i);
-
 }  // namespace vesk

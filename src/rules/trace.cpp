@@ -93,21 +93,23 @@ std::string TraceWriter::TakeRandom() {
   return out + "]";
 }
 
-void TraceWriter::MatchStart(const std::string& status1) {
-  if (matchRunning_) Line(Head("abort", false) + Field("status1", Quote(status1)));
+void TraceWriter::MatchAbandoned(const Data&, LeftBy by, const std::string& status1) {
+  if (by == LeftBy::NewDeal) Line(Head("abort", false) + Field("status1", Quote(status1)));
+}
+
+void TraceWriter::MatchStarted() {
   ++match_;
   deal_ = 0;
   move_ = 0;
-  matchRunning_ = true;
 }
 
-void TraceWriter::DealStart() {
+void TraceWriter::DealStarted() {
   ++deal_;
   move_ = 0;
   random_.clear();
 }
 
-void TraceWriter::Dealt(const Data& d, bool drawFollows) {
+void TraceWriter::DealDealt(const Data& d, bool drawFollows) {
   std::vector<Card> pack;
   for (int i = 1; i <= 36; ++i) pack.push_back(d.Pack[static_cast<std::size_t>(i)]);
   const char trump[] = {SuitLetters[d.Trump & 3], 0};
@@ -116,17 +118,17 @@ void TraceWriter::Dealt(const Data& d, bool drawFollows) {
        Field("draw", drawFollows ? "true" : "false") + Field("random", TakeRandom()));
 }
 
-void TraceWriter::Drawn(const Data& d, int32_t clickX, int32_t clickY, uint8_t hisPick,
-                        uint8_t myPick, const std::string& status0,
-                        const std::string& status1) {
-  Line(Head("draw", false) + Field("his_click", "[" + Num(clickX) + "," + Num(clickY) + "]") +
-       Field("his_pick", Num(hisPick)) + Field("my_pick", Num(myPick)) +
-       Field("his_card", CardJson(d.Pack[hisPick])) + Field("my_card", CardJson(d.Pack[myPick])) +
-       Field("random", TakeRandom()) + Field("leader", Side(d.MyMove)) +
-       Field("status0", Quote(status0)) + Field("status1", Quote(status1)));
+void TraceWriter::DrawDecided(const Data& d, const DrawDecision& draw) {
+  Line(Head("draw", false) +
+       Field("his_click", "[" + Num(draw.clickX) + "," + Num(draw.clickY) + "]") +
+       Field("his_pick", Num(draw.hisPick)) + Field("my_pick", Num(draw.myPick)) +
+       Field("his_card", CardJson(d.Pack[draw.hisPick])) +
+       Field("my_card", CardJson(d.Pack[draw.myPick])) + Field("random", TakeRandom()) +
+       Field("leader", Side(d.MyMove)) + Field("status0", Quote(draw.texts.status0)) +
+       Field("status1", Quote(draw.texts.status1)));
 }
 
-void TraceWriter::MoveStart(const Data& d, const std::string& status1) {
+void TraceWriter::MoveStarted(const Data& d, const std::string& status1) {
   ++move_;
   random_.clear();
   move = MoveRecord{};
@@ -139,18 +141,17 @@ void TraceWriter::MoveStart(const Data& d, const std::string& status1) {
     move.packNext[i] = pos <= d.Pack.size() ? d.Pack[pos] : EmptyCard;
   }
   move.status1Before = status1;
-  kind_ = Kind::HisLead;
+  kind_ = MoveKind::HisLead;
 }
 
-void TraceWriter::CombinationShown(bool holderIsMine, const std::string& name, bool beaten,
-                                   const Hand& myCards, const Hand& hisCards) {
-  move.combination = "{\"holder\":" + Side(holderIsMine) + Field("name", Quote(name)) +
-                     Field("beaten", beaten ? "true" : "false") +
-                     Field("my_cards", CardsJson(myCards)) +
-                     Field("his_cards", CardsJson(hisCards)) + "}";
+void TraceWriter::CombinationShown(const Data& d, const Combination& c) {
+  move.combination = "{\"holder\":" + Side(c.holderIsMine) + Field("name", Quote(c.name)) +
+                     Field("beaten", c.beaten ? "true" : "false") +
+                     Field("my_cards", CardsJson(d.MyHand)) +
+                     Field("his_cards", CardsJson(d.HisHand)) + "}";
   move.leadCount = 3;
-  move.myTable.assign(myCards.begin(), myCards.end());
-  move.hisTable.assign(hisCards.begin(), hisCards.end());
+  move.myTable.assign(d.MyHand.begin(), d.MyHand.end());
+  move.hisTable.assign(d.HisHand.begin(), d.HisHand.end());
   move.trickSeen = true;
 }
 
@@ -160,7 +161,7 @@ void TraceWriter::ChoiceAccepted(const Data& d) {
 }
 
 void TraceWriter::TrickCollected(const Data& d) {
-  if (kind_ == Kind::Combination) return;  // the cards were recorded as laid
+  if (kind_ == MoveKind::Combination) return;  // the cards were recorded as laid
   move.trickSeen = true;
   move.leadCount = d.LeadCount;
   move.myTable.clear();
@@ -171,10 +172,9 @@ void TraceWriter::TrickCollected(const Data& d) {
   }
 }
 
-void TraceWriter::MoveEnded(const Data& d, const std::string& status0, const std::string& status1,
-                            const std::string& myPts, const std::string& hisPts) {
+void TraceWriter::MoveEnded(const Data& d, const MoveTexts& texts) {
   static const char* const kinds[] = {"combination", "my_lead", "his_lead"};
-  const bool combination = kind_ == Kind::Combination;
+  const bool combination = kind_ == MoveKind::Combination;
   Line(Head("move", true) + Field("leader", Side(move.leader)) +
        Field("my_hand", CardsJson(move.myHand)) + Field("his_hand", CardsJson(move.hisHand)) +
        Field("pack_pos", Num(move.packPos)) +
@@ -188,23 +188,22 @@ void TraceWriter::MoveEnded(const Data& d, const std::string& status0, const std
        Field("taker", Side(d.MyMove)) + Field("my_points", Num(d.MyPoints)) +
        Field("his_points", Num(d.HisPoints)) + Field("my_hand_after", CardsJson(d.MyHand)) +
        Field("his_hand_after", CardsJson(d.HisHand)) + Field("pack_pos_after", Num(d.PackPos)) +
-       Field("status0", Quote(status0)) + Field("status1", Quote(status1)) +
-       Field("my_pts", Quote(myPts)) + Field("his_pts", Quote(hisPts)));
+       Field("status0", Quote(texts.status.status0)) +
+       Field("status1", Quote(texts.status.status1)) + Field("my_pts", Quote(texts.myPts)) +
+       Field("his_pts", Quote(texts.hisPts)));
 }
 
-void TraceWriter::DealEnded(const Data& d, const std::string& status0, const std::string& status1) {
+void TraceWriter::DealScored(const Data& d, const DealScore& score) {
   Line(Head("deal_end", false) + Field("my_points", Num(d.MyPoints)) +
        Field("his_points", Num(d.HisPoints)) + Field("my_windows", Num(d.MyWindows)) +
        Field("his_windows", Num(d.HisWindows)) + Field("deal_no", Num(d.DealNo)) +
-       Field("status0", Quote(status0)) + Field("status1", Quote(status1)));
+       Field("status0", Quote(score.texts.status0)) + Field("status1", Quote(score.texts.status1)));
 }
 
-void TraceWriter::MatchEnded(const Data& d, const std::string& status0,
-                             const std::string& status1) {
-  matchRunning_ = false;
+void TraceWriter::MatchEnded(const Data& d, const StatusTexts& texts) {
   Line(Head("match_end", false) + Field("my_windows", Num(d.MyWindows)) +
-       Field("his_windows", Num(d.HisWindows)) + Field("status0", Quote(status0)) +
-       Field("status1", Quote(status1)));
+       Field("his_windows", Num(d.HisWindows)) + Field("status0", Quote(texts.status0)) +
+       Field("status1", Quote(texts.status1)));
 }
 
 void TraceWriter::ErrorLogWritten(const Data& d) {

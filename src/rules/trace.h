@@ -1,7 +1,7 @@
 #pragma once
 // The game trace: one JSON object per line, flushed as each event happens, so
-// an outside checker can follow and verify every game. The window and the
-// rules tell it what happens at fixed moments; it never changes play.
+// an outside checker can follow and verify every game. It is one listener of
+// play: it only writes what it is told.
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -9,41 +9,35 @@
 #include <vector>
 
 #include "rules/data.h"
+#include "rules/play_events.h"
 
 namespace vesk {
 
 // "10H", "QS", "E" for EmptyCard, otherwise "?" and the word in hex.
 std::string TraceCardName(Card card);
 
-class TraceWriter {
+class TraceWriter final : public PlayListener {
  public:
   // The stream must outlive the writer; each line is flushed.
   explicit TraceWriter(std::ostream& out) : out_(out) {}
 
-  // Every result of the random source, in order (hook it to Random::Observer).
-  void RandomResult(uint32_t result) { random_.push_back(result); }
+  void DealDealt(const Data& d, bool drawFollows) override;
+  void DrawDecided(const Data& d, const DrawDecision& draw) override;
+  void ChoiceAccepted(const Data& d) override;
+  void MoveEnded(const Data& d, const MoveTexts& texts) override;
+  void DealScored(const Data& d, const DealScore& score) override;
+  void MatchEnded(const Data& d, const StatusTexts& texts) override;
+  // Only "&New deal" writes a line: a closed window leaves the trace as it was.
+  void MatchAbandoned(const Data& d, LeftBy by, const std::string& status1) override;
 
-  // "&New deal": a match begins; abandons the one running, if any.
-  void MatchStart(const std::string& status1);
-  // InitThisDeal has begun, and has finished dealing.
-  void DealStart();
-  void Dealt(const Data& d, bool drawFollows);
-  // WhoFirstResult has decided.
-  void Drawn(const Data& d, int32_t clickX, int32_t clickY, uint8_t hisPick, uint8_t myPick,
-             const std::string& status0, const std::string& status1);
-  // MakeMove has begun (before it arranges the hands).
-  void MoveStart(const Data& d, const std::string& status1);
-  enum class Kind { Combination, MyLead, HisLead };
-  void MoveKind(Kind kind) { kind_ = kind; }
-  void CombinationShown(bool holderIsMine, const std::string& name, bool beaten,
-                        const Hand& myCards, const Hand& hisCards);
-  void ChoiceAccepted(const Data& d);
-  void TrickCollected(const Data& d);
-  void MoveEnded(const Data& d, const std::string& status0, const std::string& status1,
-                 const std::string& myPts, const std::string& hisPts);
-  void DealEnded(const Data& d, const std::string& status0, const std::string& status1);
-  void MatchEnded(const Data& d, const std::string& status0, const std::string& status1);
-  void ErrorLogWritten(const Data& d);
+  void MatchStarted() override;
+  void DealStarted() override;
+  void MoveStarted(const Data& d, const std::string& status1) override;
+  void MoveKindChosen(MoveKind kind) override { kind_ = kind; }
+  void CombinationShown(const Data& d, const Combination& c) override;
+  void TrickCollected(const Data& d) override;
+  void ErrorLogWritten(const Data& d) override;
+  void RandomDrawn(uint32_t, uint32_t result) override { random_.push_back(result); }
 
   // A line that cannot be written ends the trace: nothing more is written, and
   // OnFailure, when set, hears the reason once. Play goes on either way.
@@ -53,7 +47,6 @@ class TraceWriter {
 
   int Match() const { return match_; }
   int Deal() const { return deal_; }
-  int Move() const { return move_; }
 
  private:
   void Line(const std::string& body);
@@ -64,7 +57,6 @@ class TraceWriter {
   bool failed_ = false;
   std::string failure_;
   int match_ = 0, deal_ = 0, move_ = 0;
-  bool matchRunning_ = false;
   std::vector<uint32_t> random_;
 
   // The move being played, as MakeMove found it.
@@ -81,7 +73,7 @@ class TraceWriter {
     uint8_t leadCount = 0;
     std::vector<Card> myTable, hisTable;
   } move{};
-  Kind kind_ = Kind::HisLead;
+  MoveKind kind_ = MoveKind::HisLead;
 };
 
 }  // namespace vesk

@@ -2,33 +2,25 @@
 
 #include "rules/error_log.h"
 #include "rules/hand.h"
-#include "rules/trace.h"
 
 namespace vesk {
 
 namespace {
 
-// Rounds towards minus infinity, so a layer below the bottom keeps its place.
-int FloorDiv(int a, int b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
-
-// A layer of the pack picture, counted from the bottom card up.
-int LayerX(int n) { return 25 - FloorDiv(n, 2); }
-int LayerY(int n) { return 10 - FloorDiv(n, 4); }
-
 // Clears what showed of one layer above and to the left of the layer below.
-// Layers under the bottom card are off the stack: nothing of them is visible.
+// Below the bottom card the layers go on to the right and down; the strips of
+// layer -1 clear the last column the stack's left edge left behind.
 void ClearLayerStrips(TablePort& table, int n) {
-  if (n < 0) return;
-  const int x = LayerX(n), y = LayerY(n);
-  table.FillGreen(x - 4, y - 4, x + 94, y);
-  table.FillGreen(x - 4, y, x, y + 69);
+  const Point p = PackLayerCorner(n);
+  table.FillGreen(p.X - 4, p.Y - 4, p.X + BackWidth - 2, p.Y);
+  table.FillGreen(p.X - 4, p.Y, p.X, p.Y + BackHeight - 2);
 }
 
 bool IsImpossible(uint8_t points) { return points == 1 || points == 255; }
 
 }  // namespace
 
-void JudgeHisAnswer(Data& d) {
+void JudgeHisAnswer(Data& d, Play& play) {
   bool hisWins;
   if (d.LeadCount == 1) {
     hisWins = Beats(d.HisTable[1], d.MyTable[1], d.Trump);
@@ -39,27 +31,27 @@ void JudgeHisAnswer(Data& d) {
                Beats(d.HisTable[2], d.MyTable[1], d.Trump));
   }
   d.MyMove = hisWins ? 0 : 1;
-  FinishTrick(d);
-  d.Table->EndMove();
+  FinishTrick(d, play);
+  play.Table.EndMove();
 }
 
-void FinishTrick(Data& d) {
+void FinishTrick(Data& d, Play& play) {
   d.MyTookTrick = (d.MyTookTrick || d.MyMove) ? 1 : 0;
   d.HisTookTrick = (d.HisTookTrick || !d.MyMove) ? 1 : 0;
   d.MyHandAfterTrick = d.MyHand;
   d.HisHandAfterTrick = d.HisHand;
-  if (d.Trace) d.Trace->TrickCollected(d);
-  for (uint8_t i = 1; i <= d.LeadCount; ++i) TakePair(d, i);
+  play.Listeners.TrickCollected(d);
+  for (uint8_t i = 1; i <= d.LeadCount; ++i) TakePair(d, play, i);
 }
 
-void TakePair(Data& d, uint8_t i) {
+void TakePair(Data& d, Play& play, uint8_t i) {
   const uint8_t p1 = CardPoints(d.MyTable[i]);
   const uint8_t p2 = CardPoints(d.HisTable[i]);
   // The log records the state; the pair is still collected so the trick
   // finishes before the window closes.
   if (IsImpossible(p1) || IsImpossible(p2)) {
-    WriteErrorLog(d);
-    if (d.Trace) d.Trace->ErrorLogWritten(d);
+    WriteErrorLog(d, play);
+    play.Listeners.ErrorLogWritten(d);
   }
   const uint8_t points = static_cast<uint8_t>(p1 + p2);
 
@@ -80,17 +72,15 @@ void TakePair(Data& d, uint8_t i) {
   // The two top layers go; one back is drawn again on the layer below them,
   // so the picture keeps one layer more than the face-down cards left.
   const int top = 34 - static_cast<int>(d.PackPos);
-  ClearLayerStrips(*d.Table, top - 1);
-  ClearLayerStrips(*d.Table, top);
-  if (d.PackPos < 36) d.Table->DrawPackBack(LayerX(top), LayerY(top));
+  ClearLayerStrips(play.Table, top - 1);
+  ClearLayerStrips(play.Table, top);
+  if (d.PackPos < 36) {
+    const Point p = PackLayerCorner(top);
+    play.Table.DrawPackBack(p.X, p.Y);
+  }
 
   d.PackPos = static_cast<uint16_t>(d.PackPos + 2);
-  if (d.PackPos == 36) {
-    d.Table->FillGreen(24, 9, 122, 155);
-    // The strips stop two rows short of the backs' lower edge, so the corner
-    // of the stack left of x 24 would stay behind: clear it with the rest.
-    d.Table->FillGreen(11, 3, 24, 81);
-  }
+  if (d.PackPos == 36) play.Table.FillGreen(24, 9, 122, 155);
 }
 
 }  // namespace vesk

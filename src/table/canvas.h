@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "rules/card.h"
+#include "rules/geometry.h"
 
 namespace vesk {
 
@@ -23,7 +23,6 @@ class Canvas {
   int Height() const { return height_; }
   int Dpr() const { return dpr_; }
   const QImage& Image() const { return image_; }
-  bool IsNull() const { return image_.isNull(); }
 
   QColor BrushColor = Qt::white;
   bool BrushSolid = true;

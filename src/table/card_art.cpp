@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "rules/geometry.h"
 #include "table/canvas.h"
 #include "table/card_art_paint.h"
 
@@ -42,17 +43,18 @@ QImage Picture(int w, int h, int dpr, const QColor& ground, Paint paint) {
 QImage PaintPicture(const std::string& name, int dpr) {
   if (dpr < 1) return {};
   if (auto n = FaceNumber(name))
-    return Picture(71, 96, dpr, Qt::white,
+    return Picture(CardWidth, CardHeight, dpr, Qt::white,
                    [&](QPainter& p) { art::PaintFace(p, *n / 10, *n % 10 + 6, dpr); });
-  if (name == "SKIN0") return Picture(71, 96, dpr, Qt::white, art::PaintBack);
-  if (name == "EMPTY0") return Picture(71, 96, dpr, Qt::white, art::PaintEmptySlot);
+  if (name == "SKIN0") return Picture(CardWidth, CardHeight, dpr, Qt::white, art::PaintBack);
+  if (name == "EMPTY0") return Picture(CardWidth, CardHeight, dpr, Qt::white, art::PaintEmptySlot);
   if (name == "SKINT0") {
     // The pack lies sideways: the upright back, turned a quarter, pixel for pixel.
     QImage turned = PaintPicture("SKIN0", dpr).transformed(QTransform().rotate(90));
     turned.setDevicePixelRatio(dpr);
     return turned;
   }
-  if (name == "BRKWIN") return Picture(70, 50, dpr, TableGreen, art::PaintBrokenWindow);
+  if (name == "BRKWIN")
+    return Picture(WindowMarkWidth, WindowMarkHeight, dpr, TableGreen, art::PaintBrokenWindow);
   return {};
 }
 

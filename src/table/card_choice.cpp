@@ -1,7 +1,6 @@
 // The human chooses cards by releases on the table and confirms with Continue.
 #include "rules/computer_answer.h"
 #include "rules/hand.h"
-#include "rules/trace.h"
 #include "rules/trick.h"
 #include "table/tmainform.h"
 
@@ -14,13 +13,9 @@ constexpr uint8_t Human = 0;
 const char* const ChooseText = "Choose the card to play with";
 const char* const RefusedText = "Choose another card or cancel the lead";
 
-bool IsReal(Card c) { return c.Rank >= 6 && c.Rank <= 14; }
+Rect PictureAt(Point p) { return CardAt(p); }
 
-Rect PictureAt(Point p) { return Rect{p.X, p.Y, p.X + 71, p.Y + 96}; }
-
-bool Hits(Point corner, int32_t X, int32_t Y) {
-  return TMainForm::InRect(corner.X, corner.Y, corner.X + 71, corner.Y + 96, X, Y);
-}
+bool Hits(Point corner, int32_t X, int32_t Y) { return vesk::Hits(CardAt(corner), X, Y); }
 
 void LayHisCard(TMainForm& f, uint8_t k) {
   Data& data = f.data;
@@ -83,7 +78,7 @@ void MoveLoneCardToSlot1(TMainForm& f) {
 
 bool TMainForm::InRect(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t X,
                        int32_t Y) {
-  return left <= X && X <= right && top <= Y && Y <= bottom;
+  return vesk::Hits(Rect{left, top, right, bottom}, X, Y);
 }
 
 void TMainForm::PrepareHisLead() {
@@ -123,18 +118,18 @@ void TMainForm::EndChoosing() {
   if ((data.HisChosen != data.LeadCount && data.LeadCount != 3) || data.HisChosen == 0) return;
   // Slot 1 taken back while slot 2 still holds a card: what is played has to
   // lie in slot 1, for the answer and the collection both read from there.
-  if (data.HisChosen == 1 && data.HisTable[1].Rank == 5 && IsReal(data.HisTable[2]))
+  if (data.HisChosen == 1 && IsEmpty(data.HisTable[1]) && IsReal(data.HisTable[2]))
     MoveLoneCardToSlot1(*this);
   data.LeadCount = data.HisChosen;
 
   PaintBoxOnMouseUp = nullptr;
   Button3OnClick = &TMainForm::EndParty;
   HideButton3();
-  if (data.Trace) data.Trace->ChoiceAccepted(data);
+  play.Listeners.ChoiceAccepted(data);
   if (data.MyMove)
-    JudgeHisAnswer(data);
+    JudgeHisAnswer(data, play);
   else
-    MakeMyAnswer(data);
+    MakeMyAnswer(data, play);
 }
 
 }  // namespace vesk

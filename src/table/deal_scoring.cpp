@@ -1,6 +1,5 @@
 // The end of a deal: penalty windows, their marks, and the end of a match.
 #include "rules/scoring.h"
-#include "rules/trace.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -8,7 +7,7 @@ namespace vesk {
 void TMainForm::EndParty() {
   // Both hands and both table rows.
   const Point myHand1 = data.CardPos[7], hisTable3 = data.CardPos[6], hisHand3 = data.CardPos[3];
-  FillGreen(myHand1.X, myHand1.Y, hisTable3.X + 71, hisHand3.Y + 96);
+  FillGreen(myHand1.X, myHand1.Y, hisTable3.X + CardWidth, hisHand3.Y + CardHeight);
 
   // Both hands always hold as many cards, so the computer's tells.
   for (int k = 1; k <= 3; ++k) {
@@ -18,9 +17,10 @@ void TMainForm::EndParty() {
     }
   }
 
-  data.MyWindows = static_cast<uint16_t>(data.MyWindows + WindowsFor(data.MyPoints, data.MyTookTrick));
-  data.HisWindows =
-      static_cast<uint16_t>(data.HisWindows + WindowsFor(data.HisPoints, data.HisTookTrick));
+  const uint16_t myGiven = WindowsFor(data.MyPoints, data.MyTookTrick);
+  const uint16_t hisGiven = WindowsFor(data.HisPoints, data.HisTookTrick);
+  data.MyWindows = static_cast<uint16_t>(data.MyWindows + myGiven);
+  data.HisWindows = static_cast<uint16_t>(data.HisWindows + hisGiven);
 
   // The computer's marks start level with its hand, the human's 10 above.
   const Point myRow = data.CardPos[7];
@@ -39,7 +39,7 @@ void TMainForm::EndParty() {
   SetStatus(1, data.MyPoints == 60 ? EggsText : " ");
   if (!Button3.Visible) ShowButton3();
   Button3OnClick = &TMainForm::EndGame;
-  if (data.Trace) data.Trace->DealEnded(data, Status(0), Status(1));
+  play.Listeners.DealScored(data, DealScore{myGiven, hisGiven, {Status(0), Status(1)}});
 }
 
 void TMainForm::EndGame() {
@@ -55,7 +55,8 @@ void TMainForm::EndGame() {
   SetStatus(0, data.MyWindows >= LosingWindows ? "I HAVE LOST" : "YOU HAVE LOST");
   if (data.MyWindows >= AdditionalWindows || data.HisWindows >= AdditionalWindows)
     SetStatus(1, "WITH ADDITIONAL WINDOWS!");
-  if (data.Trace) data.Trace->MatchEnded(data, Status(0), Status(1));
+  matchRunning_ = false;
+  play.Listeners.MatchEnded(data, StatusTexts{Status(0), Status(1)});
 }
 
 }  // namespace vesk

@@ -28,7 +28,7 @@ void TMainForm::DrawCard(int32_t x, int32_t y, Card card) {
   c.BrushColor = TableGreen;
   c.BrushSolid = false;
   c.PenColor = Qt::black;
-  Frame(c, x, y, 71, 96);
+  Frame(c, x, y, CardWidth, CardHeight);
 }
 
 void TMainForm::MoveCard(uint8_t player, uint8_t handSlot, uint8_t tableSlot, Card card) {
@@ -39,13 +39,13 @@ void TMainForm::MoveCard(uint8_t player, uint8_t handSlot, uint8_t tableSlot, Ca
 }
 
 void TMainForm::DrawPack() {
-  DrawCard(37, 45, data.Pack[36]);
+  DrawCard(TrumpCardCorner.X, TrumpCardCorner.Y, data.Pack[36]);
   // The frames use the settings DrawCard left: hollow brush, black pen.
   Canvas& c = Table();
-  for (int n = 0; n <= 28; ++n) {
-    const int32_t x = 25 - n / 2, y = 10 - n / 4;
-    c.Draw(x, y, PackBack);
-    Frame(c, x, y, 96, 71);
+  for (int n = 0; n < PackLayers; ++n) {
+    const Point p = PackLayerCorner(n);
+    c.Draw(p.X, p.Y, PackBack);
+    Frame(c, p.X, p.Y, BackWidth, BackHeight);
   }
 }
 

@@ -3,7 +3,6 @@
 
 #include "rules/deal.h"
 #include "rules/hand.h"
-#include "rules/trace.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -11,7 +10,9 @@ namespace vesk {
 void TMainForm::mnStartClick() {
   if (Closed) return;
   try {
-    if (data.Trace) data.Trace->MatchStart(Status(1));
+    if (matchRunning_) play.Listeners.MatchAbandoned(data, LeftBy::NewDeal, Status(1));
+    matchRunning_ = true;
+    play.Listeners.MatchStarted();
     data.MyWindows = 0;
     data.HisWindows = 0;
     data.DealNo = 0;
@@ -31,7 +32,7 @@ void TMainForm::mnStartClick() {
 }
 
 void TMainForm::InitThisDeal() {
-  if (data.Trace) data.Trace->DealStart();
+  play.Listeners.DealStarted();
   // The brush is set solid on purpose: card frames leave it hollow, and the
   // whole picture has to become plain green.
   FillGreen(0, 0, ClientWidth, ClientHeight);
@@ -49,12 +50,12 @@ void TMainForm::InitThisDeal() {
   data.HisTookTrick = 0;
 
   InitPack(data);
-  DealHands(data);
+  DealHands(data, play);
   data.PackPos = 6;
 
   // A hand of one suit is shown at once, so only a plain first deal has the draw.
   const bool draw = !ArrangeHand(data.MyHand) && !ArrangeHand(data.HisHand) && data.DealNo == 0;
-  if (data.Trace) data.Trace->Dealt(data, draw);
+  play.Listeners.DealDealt(data, draw);
   if (draw) {
     WhoFirstStart();
     return;

@@ -10,8 +10,6 @@ const char* const OutOfResources = "System is out of resources!";
 
 TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
   LoadPicture = PaintPicture;
-  data.Table = this;
-  data.Rnd = &random;
 
   PaintBox = {};
   PaintBox.Left = 0, PaintBox.Top = 0, PaintBox.Width = 522, PaintBox.Height = 390;
@@ -21,8 +19,8 @@ TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
   PaintBox.Picture.Rectangle(0, 0, PaintBox.Width, PaintBox.Height);
 
   for (TImage* bg : {&BG0, &BG1}) {
-    bg->Top = 320, bg->Width = 71, bg->Height = 96, bg->Visible = false;
-    bg->Picture = Canvas(71, 96, dpr_);
+    bg->Top = 320, bg->Width = CardWidth, bg->Height = CardHeight, bg->Visible = false;
+    bg->Picture = Canvas(CardWidth, CardHeight, dpr_);
   }
   BG0.Left = 216;
   BG1.Left = 312;
@@ -66,12 +64,12 @@ bool TMainForm::FormCreate(std::optional<uint64_t> seed) {
     CardIL.reserve(38);
     for (int suit = 0; suit <= 3; ++suit)
       for (int rank = 6; rank <= 14; ++rank)
-        CardIL.push_back(load("CARD" + std::to_string(suit * 10 + rank - 6), 71, 96));
-    CardIL.push_back(load("SKIN0", 71, 96));
-    CardIL.push_back(load("EMPTY0", 71, 96));
-    PackBack = load("SKINT0", 96, 71);
+        CardIL.push_back(load("CARD" + std::to_string(suit * 10 + rank - 6), CardWidth, CardHeight));
+    CardIL.push_back(load("SKIN0", CardWidth, CardHeight));
+    CardIL.push_back(load("EMPTY0", CardWidth, CardHeight));
+    PackBack = load("SKINT0", BackWidth, BackHeight);
     data.BackCard.Rank = 1;
-    WindowMark = load("BRKWIN", 70, 50);
+    WindowMark = load("BRKWIN", WindowMarkWidth, WindowMarkHeight);
   } catch (const std::exception&) {
     CardIL.clear();
     ShowMessage(OutOfResources);
@@ -120,8 +118,17 @@ void TMainForm::Button3Click() {
 
 void TMainForm::mnQuitClick() {
   if (Closed) return;
-  Closed = true;
+  WindowClosing();
   if (OnClose) OnClose();
+}
+
+void TMainForm::WindowClosing() {
+  if (Closed) return;
+  Closed = true;
+  if (matchRunning_) {
+    matchRunning_ = false;
+    play.Listeners.MatchAbandoned(data, LeftBy::WindowClosed, Status(1));
+  }
 }
 
 void TMainForm::ShowButton3() {

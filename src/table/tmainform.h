@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/data.h"
+#include "rules/play.h"
 #include "rules/random.h"
 #include "table/canvas.h"
 #include "table/components.h"
@@ -38,6 +39,8 @@ class TMainForm : public TablePort {
 
   Data data;
   Random random;
+  // What the rules are handed beside data; listeners are added to play.Listeners.
+  Play play{*this, random};
 
   // --- seams to the outside -------------------------------------------------
   // Pictures by resource name; tests replace it to make one fail.
@@ -62,6 +65,8 @@ class TMainForm : public TablePort {
   void Button3Click();                         // click, Enter or Space; ignored while hidden
   void mnStartClick();                         // "&New deal"
   void mnQuitClick();                          // "&Exit"
+  // The window is closing ("&Exit", the close box): later events are ignored.
+  void WindowClosing();
 
   // --- bindings: re-pointed from phase to phase; null ignores the event ------
   using MouseUpHandler = void (TMainForm::*)(int32_t X, int32_t Y);
@@ -118,7 +123,8 @@ class TMainForm : public TablePort {
   template <typename F>
   void Guarded(F&& handler);
   int dpr_ = 1;
-  Point drawClick_{};  // the release that picked from the fan, for the trace
+  Point drawClick_{};  // the release that picked from the fan, for the listeners
+  bool matchRunning_ = false;  // a match has begun and its verdict is not shown
 };
 
 }  // namespace vesk

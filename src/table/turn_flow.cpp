@@ -4,7 +4,6 @@
 #include "rules/combination.h"
 #include "rules/computer_lead.h"
 #include "rules/hand.h"
-#include "rules/trace.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -14,7 +13,7 @@ void TMainForm::MakeMove() {
 
   // The middle band: every card the previous move left on the table.
   const Point myTable1 = data.CardPos[10], hisTable3 = data.CardPos[6];
-  FillGreen(myTable1.X, myTable1.Y, hisTable3.X + 71, hisTable3.Y + 96);
+  FillGreen(myTable1.X, myTable1.Y, hisTable3.X + CardWidth, hisTable3.Y + CardHeight);
   Table().BrushSolid = false;
 
   for (int k = 1; k <= 3; ++k) {
@@ -28,31 +27,29 @@ void TMainForm::MakeMove() {
   data.MoveWasMine = data.MyMove;
   SetStatus(0, data.MyMove ? "My turn" : "Your turn");
   data.MyPlayed = 0;
-  if (data.Trace) data.Trace->MoveStart(data, Status(1));
+  play.Listeners.MoveStarted(data, Status(1));
 
   // Both hands are arranged, whatever the first one shows.
   const bool mine = ArrangeHand(data.MyHand);
   const bool his = ArrangeHand(data.HisHand);
 
-  using Kind = TraceWriter::Kind;
-  auto tell = [this](Kind kind) {
-    if (data.Trace) data.Trace->MoveKind(kind);
-  };
+  using Kind = MoveKind;
+  auto tell = [this](Kind kind) { play.Listeners.MoveKindChosen(kind); };
   if (mine && (!his || data.MyMove)) {
     tell(Kind::Combination);
-    ShowCombination(data, data.HisHand, data.MyHand, true);
+    ShowCombination(data, play, data.HisHand, data.MyHand, true);
   } else if (his) {
     tell(Kind::Combination);
-    ShowCombination(data, data.MyHand, data.HisHand, false);
+    ShowCombination(data, play, data.MyHand, data.HisHand, false);
   } else if (IsMoscow(data.MyHand, data.Trump)) {
     tell(Kind::Combination);
-    ShowCombination(data, data.HisHand, data.MyHand, true);
+    ShowCombination(data, play, data.HisHand, data.MyHand, true);
   } else if (IsMoscow(data.HisHand, data.Trump)) {
     tell(Kind::Combination);
-    ShowCombination(data, data.MyHand, data.HisHand, false);
+    ShowCombination(data, play, data.MyHand, data.HisHand, false);
   } else if (data.MyMove) {
     tell(Kind::MyLead);
-    MakeMyLead(data);
+    MakeMyLead(data, play);
   } else {
     tell(Kind::HisLead);
     PrepareHisLead();
@@ -70,8 +67,7 @@ void TMainForm::EndMove() {
 
   ShowButton3();
   Button3OnClick = &TMainForm::EndParty;
-  if (data.Trace)
-    data.Trace->MoveEnded(data, Status(0), Status(1), MyPts.Caption, HisPts.Caption);
+  play.Listeners.MoveEnded(data, MoveTexts{{Status(0), Status(1)}, MyPts.Caption, HisPts.Caption});
 }
 
 }  // namespace vesk

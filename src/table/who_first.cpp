@@ -1,6 +1,5 @@
 // The draw for who leads the first deal of a match.
 #include "rules/lead_draw.h"
-#include "rules/trace.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -8,7 +7,7 @@ namespace vesk {
 void TMainForm::WhoFirstStart() {
   SetStatus(0, "We're choosing who's gonna lead first");
   SetStatus(1, "Click the pack to choose your card");
-  DrawCard(37, 45, data.Pack[36]);
+  DrawCard(TrumpCardCorner.X, TrumpCardCorner.Y, data.Pack[36]);
   for (int32_t j = 0; j < FanBacks; ++j) DrawPackBack(FanLeft + FanStep * j, FanTop);
   data.MyPlayed = 0;
   // The counters stay as the deal start left them: emptied, and up only when
@@ -17,9 +16,9 @@ void TMainForm::WhoFirstStart() {
 }
 
 void TMainForm::WhoFirstClick(int32_t X, int32_t Y) {
-  if (InRect(25, 10, 361, 81, X, Y))
+  if (Hits(FanStrips, X, Y))
     data.MyPlayed = StripPick(X);
-  else if (InRect(361, 10, 457, 81, X, Y))
+  else if (Hits(FanLastBack, X, Y))
     data.MyPlayed = 7;
   if (data.MyPlayed > 0) {
     drawClick_ = {X, Y};
@@ -35,7 +34,7 @@ void TMainForm::WhoFirstResult() {
   // Positions 7..34 always hold at least two ranks, so this ends.
   uint32_t r = 0;
   do {
-    r = (*data.Rnd)(28) + 7;
+    r = play.Draw(28) + 7;
   } while (data.Pack[r].Rank == his.Rank);
   Label1.Visible = true;
   const Card mine = data.Pack[r];
@@ -47,9 +46,8 @@ void TMainForm::WhoFirstResult() {
   SetStatus(1, " ");
   ShowButton3();
   Button3OnClick = &TMainForm::WhoFirstPress;
-  if (data.Trace)
-    data.Trace->Drawn(data, drawClick_.X, drawClick_.Y, hisPick, static_cast<uint8_t>(r),
-                      Status(0), Status(1));
+  play.Listeners.DrawDecided(data, DrawDecision{drawClick_.X, drawClick_.Y, hisPick,
+                                                static_cast<uint8_t>(r), {Status(0), Status(1)}});
 }
 
 void TMainForm::WhoFirstPress() {
@@ -58,7 +56,7 @@ void TMainForm::WhoFirstPress() {
   // From the first back's right edge on: everything left of it lies under the
   // pack that DrawPack paints next, so no sliver of the fan stays behind.
   const Point lastSlot = data.CardPos[12];
-  FillGreen(FanLeft + FanBackWidth, FanTop, lastSlot.X + 71, lastSlot.Y + 96);
+  FillGreen(FanLeft + BackWidth, FanTop, lastSlot.X + CardWidth, lastSlot.Y + CardHeight);
   DrawPack();
   MyPts.Visible = true;
   HisPts.Visible = true;

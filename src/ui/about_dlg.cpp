@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "rules/product.h"
+#include "ui/product_texts.h"
 #include "ui/application.h"
 #include "ui/dialog_layout.h"
 

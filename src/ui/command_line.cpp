@@ -28,8 +28,8 @@ std::string ParseSeed(Options& o, const std::string& v) {
 
 }  // namespace
 
-const std::vector<OptionSpec>& OptionTable() {
-  static const std::vector<OptionSpec> table = {
+const std::vector<OptionDefinition>& OptionTable() {
+  static const std::vector<OptionDefinition> table = {
       {"--seed", "N", "deal from the random source seeded with N, the same deals every time",
        ParseSeed},
       {"--trace", "FILE", "write a trace of play to FILE, one JSON line per event",
@@ -58,7 +58,7 @@ std::string Usage() {
       "Play Vesk, the card game for two, against the computer.\n"
       "\n"
       "Options:\n";
-  for (const OptionSpec& o : OptionTable()) {
+  for (const OptionDefinition& o : OptionTable()) {
     std::string left = "  " + o.name + (o.valueName.empty() ? "" : " " + o.valueName);
     if (left.size() < 18) left.resize(18, ' ');
     else left += "  ";
@@ -81,21 +81,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (arg.rfind("--", 0) != 0 || arg == "--") return fail("unexpected argument '" + Printable(arg) + "'");
     const std::size_t eq = arg.find('=');
     const std::string name = arg.substr(0, eq);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& o : OptionTable())
-      if (o.name == name) spec = &o;
-    if (!spec) return fail("unknown option '" + Printable(name) + "'");
+    const OptionDefinition* option = nullptr;
+    for (const OptionDefinition& o : OptionTable())
+      if (o.name == name) option = &o;
+    if (!option) return fail("unknown option '" + Printable(name) + "'");
     std::string value;
-    if (spec->valueName.empty()) {
+    if (option->valueName.empty()) {
       if (eq != std::string::npos) return fail(name + " takes no value");
     } else if (eq != std::string::npos) {
       value = arg.substr(eq + 1);
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      return fail(name + " needs a value " + spec->valueName);
+      return fail(name + " needs a value " + option->valueName);
     }
-    const std::string refused = spec->apply(r.options, value);
+    const std::string refused = option->apply(r.options, value);
     if (!refused.empty()) return fail(name + ": " + refused);
   }
   if (r.options.help) {

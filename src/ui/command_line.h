@@ -16,7 +16,7 @@ struct Options {
   bool version = false;
 };
 
-struct OptionSpec {
+struct OptionDefinition {
   std::string name;       // "--seed"
   std::string valueName;  // "N"; empty for an option without a value
   std::string help;       // one line for the usage
@@ -25,7 +25,7 @@ struct OptionSpec {
   std::function<std::string(Options&, const std::string& value)> apply;
 };
 
-const std::vector<OptionSpec>& OptionTable();
+const std::vector<OptionDefinition>& OptionTable();
 
 std::string Usage();
 

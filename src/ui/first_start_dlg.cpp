@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "rules/product.h"
+#include "ui/product_texts.h"
 #include "ui/dialog_layout.h"
 
 namespace vesk {

@@ -141,10 +141,8 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
 
   connect(table_, &TableView::released, this, [this](int x, int y) { form_.PaintBoxMouseUp(x, y); });
   connect(button3_, &QPushButton::clicked, this, [this] { form_.Button3Click(); });
-  connect(newDeal_, &QAction::triggered, this, [this] {
-    form_.mnStartClick();
-    Sync();
-  });
+  // mnStartClick tells OnChanged itself.
+  connect(newDeal_, &QAction::triggered, this, [this] { form_.mnStartClick(); });
   connect(exit_, &QAction::triggered, this, [this] { form_.mnQuitClick(); });
   connect(contents_, &QAction::triggered, this, &MainWindow::helpRequested);
   connect(about_, &QAction::triggered, this, &MainWindow::aboutRequested);
@@ -201,9 +199,7 @@ void MainWindow::showEvent(QShowEvent* e) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-  if (!form_.Closed) {
-    form_.Closed = true;  // the close box ends the program like "&Exit"
-  }
+  form_.WindowClosing();  // the close box ends the program like "&Exit"
   form_.FormClose();
   e->accept();
 }

@@ -67,8 +67,7 @@ bool Program::Create() {
   if (seams_.trace) {
     trace_ = std::make_unique<TraceWriter>(*seams_.trace);
     trace_->OnFailure = [this](const std::string& reason) { TraceFailed(reason); };
-    form_->data.Trace = trace_.get();
-    form_->random.Observer = [this](uint32_t, uint32_t result) { trace_->RandomResult(result); };
+    form_->play.Listeners.Add(*trace_);
   }
   statistics_ = std::make_unique<StatisticsKeeper>(*seams_.store);
   if (!form_->FormCreate(options_.seed)) return false;

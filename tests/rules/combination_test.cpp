@@ -29,7 +29,6 @@ class CombinationTest : public ::testing::Test {
   void Reset() {
     d = Data{};
     table = FakeTable{};
-    d.Table = &table;
     for (std::size_t k = 1; k <= 36; ++k) d.Pack[k] = Ordered(k);
     for (std::size_t k = 37; k <= 42; ++k) d.Pack[k] = EmptyCard;
     d.PackPos = 6;
@@ -39,9 +38,9 @@ class CombinationTest : public ::testing::Test {
 
   void Show(bool holderIsMine) {
     if (holderIsMine)
-      ShowCombination(d, d.HisHand, d.MyHand, true);
+      ShowCombination(d, play, d.HisHand, d.MyHand, true);
     else
-      ShowCombination(d, d.MyHand, d.HisHand, false);
+      ShowCombination(d, play, d.MyHand, d.HisHand, false);
   }
 
   // The cards one side laid on the table, in the slots they were laid to.
@@ -58,6 +57,8 @@ class CombinationTest : public ::testing::Test {
   }
 
   FakeTable table;
+  Random rnd;
+  Play play{table, rnd};
   Data d;
 };
 
@@ -68,15 +69,15 @@ TEST_F(CombinationTest, BeatenMolodkaGoesWithAllSixCardsToTheHuman) {
   table.panels[1] = "stale";
   std::ostringstream traceText;
   TraceWriter trace(traceText);
-  d.Trace = &trace;
-  trace.MatchStart(" ");
-  trace.DealStart();
-  trace.MoveStart(d, " ");
-  trace.MoveKind(TraceWriter::Kind::Combination);
+  play.Listeners.Add(trace);
+  trace.MatchStarted();
+  trace.DealStarted();
+  trace.MoveStarted(d, " ");
+  trace.MoveKindChosen(MoveKind::Combination);
 
   Show(true);
 
-  trace.MoveEnded(d, table.panels[0], table.panels[1], "", "");
+  trace.MoveEnded(d, MoveTexts{{table.panels[0], table.panels[1]}, "", ""});
   EXPECT_NE(traceText.str().find("\"name\":\"MOLODKA\",\"beaten\":true,\"my_cards\":[\"7H\","
                                  "\"JH\",\"AH\"],\"his_cards\":[\"10H\",\"QS\",\"9S\"]"),
             std::string::npos)

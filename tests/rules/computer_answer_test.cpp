@@ -24,6 +24,7 @@ struct Answer {
   FakeTable table;
   Random random;
   Data d;
+  Play play{table, random};
   int draws = 0;
 
   Answer(const Hand& mine, const std::vector<Card>& led, Card next1 = EmptyCard,
@@ -35,9 +36,7 @@ struct Answer {
     for (uint8_t i = 1; i <= d.LeadCount; ++i) d.HisTable[i] = led[i - 1];
     d.MyMove = 0;
     d.MyPlayed = 0;
-    d.Table = &table;
-    d.Rnd = &random;
-    d.ErrorLogPath = ::testing::TempDir() + "answer_VeskErr.Log";
+    play.ErrorLog.Path = ::testing::TempDir() + "answer_VeskErr.Log";
     random.Script = [this](uint32_t) {
       ++draws;
       return 0u;
@@ -202,7 +201,7 @@ TEST_P(AnswersAsTheRulesSay, Row) {
     const std::string label = Name(row.mine) + " against " + row.led1 + (row.led2 ? std::string(", ") + row.led2 : "");
     const uint16_t packPos = t.d.PackPos;
 
-    MakeMyAnswer(t.d);
+    MakeMyAnswer(t.d, t.play);
 
     EXPECT_EQ(t.Played(), row.played) << label;
     EXPECT_EQ(t.d.MyMove, row.myMove ? 1 : 0) << label;
@@ -217,7 +216,7 @@ TEST_P(AnswersAsTheRulesSay, Row) {
     EXPECT_EQ(t.d.PackPos, packPos + 2 * t.d.LeadCount) << label;
     EXPECT_EQ(row.myMove ? t.d.MyPoints : t.d.HisPoints, t.TrickPoints()) << label;
     EXPECT_EQ(row.myMove ? t.d.HisPoints : t.d.MyPoints, 0) << label;
-    EXPECT_EQ(t.d.ErrorLogEntries, 0) << label;
+    EXPECT_EQ(t.play.ErrorLog.Entries, 0) << label;
     ASSERT_FALSE(t.table.calls.empty()) << label;
     EXPECT_EQ(t.table.calls.front(), "DrawMy") << label;
     EXPECT_EQ(t.table.calls.back(), "EndMove") << label;
@@ -252,7 +251,7 @@ TEST_P(TwoLedCardsAreTakenLowerFirst, Row) {
   const TwoLedRow& row = GetParam();
   {
     Answer t(H("7C", "AC", "9D"), {C(row.led1), C(row.led2)});
-    MakeMyAnswer(t.d);
+    MakeMyAnswer(t.d, t.play);
     EXPECT_EQ(Name(t.d.HisTable[1]) + ", " + Name(t.d.HisTable[2]), std::string(row.his1) + ", " + row.his2)
         << row.led1 << ", " << row.led2;
     EXPECT_EQ(t.d.LeadRank, C(row.led1).Rank) << "the rank of the first led card stays";

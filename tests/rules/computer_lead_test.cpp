@@ -23,6 +23,7 @@ struct Lead {
   FakeTable table;
   Random random;
   Data d;
+  Play play{table, random};
   int draws = 0;
 
   Lead(const Hand& mine, const Hand& his, uint32_t r) {
@@ -35,8 +36,6 @@ struct Lead {
     d.MyPlayed = 0;
     d.LeadSuit = 7;
     d.LeadRank = 9;
-    d.Table = &table;
-    d.Rnd = &random;
     random.Script = [this, r](uint32_t n) {
       ++draws;
       EXPECT_EQ(n, 4u);
@@ -112,7 +111,7 @@ TEST_P(ChoosesAsTheRulesSay, Row) {
       if (row.r >= 0 && r != static_cast<uint32_t>(row.r)) continue;
       const std::string label = Name(row.mine) + " against " + Name(row.his) + " r " + std::to_string(r);
       Lead t(row.mine, row.his, r);
-      MakeMyLead(t.d);
+      MakeMyLead(t.d, t.play);
       EXPECT_EQ(t.Led(), row.led) << label;
       EXPECT_EQ(t.d.LeadCount, row.count) << label;
       EXPECT_EQ(Name(t.d.MyHand), Name(row.after)) << label;
@@ -158,7 +157,7 @@ TEST_P(LinesUpTheHumansHandOnlyAgainstAPlainPair, Row) {
   {
     const std::string label = Name(row.mine) + " against " + Name(row.his);
     Lead t(row.mine, row.his, 0);
-    MakeMyLead(t.d);
+    MakeMyLead(t.d, t.play);
     EXPECT_EQ(Name(t.d.HisHand), Name(row.hisAfter)) << label;
     EXPECT_EQ(t.table.calls.back(), "PromptHisMove") << label;
   }
@@ -187,7 +186,7 @@ TEST_P(SafeLeadNeverLeadsAnEmptySlot, Row) {
   {
     const std::string label = Name(row.mine) + " against " + Name(row.his);
     Lead t(row.mine, row.his, 0);
-    MakeMyLead(t.d);
+    MakeMyLead(t.d, t.play);
     EXPECT_EQ(t.Led(), "9S") << label;
     EXPECT_EQ(t.d.LeadCount, 1) << label;
     EXPECT_EQ(Name(t.d.MyHand), "[E, E, 7H]") << label;

@@ -7,6 +7,7 @@
 
 #include "rules/deal.h"
 #include "rules/hand.h"
+#include "fake_table.h"
 #include "cards.h"
 #include "support/row_name.h"
 
@@ -57,8 +58,9 @@ class ScriptedRandom {
 
 class DealTest : public ::testing::Test {
  protected:
-  DealTest() { d.Rnd = &rnd; }
   Random rnd{0};
+  test::FakeTable table;
+  Play play{table, rnd};
   Data d;
 };
 
@@ -83,7 +85,7 @@ TEST_F(DealTest, TrumpChoiceSwapsUntilNoAceAndLeavesTheDealtCardsAndPosition35) 
   script.TrumpSwap(34);   // KD
   InitPack(d);
 
-  DealHands(d);
+  DealHands(d, play);
 
   EXPECT_TRUE(script.Done());
   EXPECT_EQ(Name(d.Pack[36]), "KD");
@@ -116,7 +118,6 @@ TEST_P(AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands, Row) {
   {
     SCOPED_TRACE(r.label);
     d = Data{};
-    d.Rnd = &rnd;
     ScriptedRandom script(rnd);
     script.Shuffle(r.a, r.b);
     script.TrumpSwap(7);   // KS turned up: spades, and a hand of three spades
@@ -124,7 +125,7 @@ TEST_P(AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands, Row) {
     script.TrumpSwap(34);  // the king of spades is no ace, yet it is swapped away: KD
     InitPack(d);
 
-    DealHands(d);
+    DealHands(d, play);
 
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(Name(d.Pack[7]), "AD") << "the pack was not rebuilt";
@@ -143,9 +144,9 @@ TEST_F(DealTest, SeededDealsAreReproducibleAndAlwaysValid) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Data a, b;
     Random ra(seed), rb(seed);
-    a.Rnd = &ra, b.Rnd = &rb;
+    Play pa(table, ra), pb(table, rb);
     InitPack(a), InitPack(b);
-    DealHands(a), DealHands(b);
+    DealHands(a, pa), DealHands(b, pb);
     ASSERT_TRUE(a.Pack == b.Pack && a.HisHand == b.HisHand && a.MyHand == b.MyHand &&
                 a.Trump == b.Trump);
 
@@ -179,7 +180,7 @@ TEST_F(DealTest, SeededDealsAreReproducibleAndAlwaysValid) {
 TEST_F(DealTest, GoldenDealForSeed1234) {
   rnd.Seed(1234);
   InitPack(d);
-  DealHands(d);
+  DealHands(d, play);
   EXPECT_EQ(Name(d.HisHand), "[7S, AH, 10C]");
   EXPECT_EQ(Name(d.MyHand), "[KC, AC, JH]");
   EXPECT_EQ(Name(d.Pack[36]), "QH");

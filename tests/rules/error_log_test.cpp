@@ -36,8 +36,7 @@ class ErrorLogTest : public ::testing::Test {
     char tmpl[] = "/tmp/vesk_errlog_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
-    d.Table = &table;
-    d.ErrorLogPath = (dir / "VeskErr.Log").string();
+    play.ErrorLog.Path = (dir / "VeskErr.Log").string();
   }
   void TearDown() override {
     fs::remove_all(dir);
@@ -59,6 +58,8 @@ class ErrorLogTest : public ::testing::Test {
 
   fs::path dir;
   FakeTable table;
+  Random rnd;
+  Play play{table, rnd};
   Data d;
 };
 
@@ -70,19 +71,20 @@ TEST_F(ErrorLogTest, ExampleEntryIsByteExactAndSecondEntryIsAppended) {
   ASSERT_EQ(expected.size(), 359u) << "fixture missing or damaged";
   SetUpExample();
 
-  WriteErrorLog(d);
-  EXPECT_EQ(ReadFile(d.ErrorLogPath), expected);
-  EXPECT_EQ(d.ErrorLogEntries, 1);
+  WriteErrorLog(d, play);
+  EXPECT_EQ(ReadFile(play.ErrorLog.Path), expected);
+  EXPECT_EQ(play.ErrorLog.Entries, 1);
   ASSERT_EQ(table.messages.size(), 1u);
   EXPECT_EQ(table.messages[0], kExpectedMessage);
   EXPECT_TRUE(table.quit);
 
   // A later run appends after the line of hyphens, nothing rewritten.
   FakeTable second;
-  d.Table = &second;
-  WriteErrorLog(d);
-  EXPECT_EQ(ReadFile(d.ErrorLogPath), expected + expected);
-  EXPECT_EQ(d.ErrorLogEntries, 2);
+  Play later(second, rnd);
+  later.ErrorLog = play.ErrorLog;
+  WriteErrorLog(d, later);
+  EXPECT_EQ(ReadFile(later.ErrorLog.Path), expected + expected);
+  EXPECT_EQ(later.ErrorLog.Entries, 2);
   EXPECT_EQ(second.messages, std::vector<std::string>{kExpectedMessage});
   EXPECT_TRUE(second.quit);
 }
@@ -148,8 +150,8 @@ TEST_F(ErrorLogTest, HumanLedTwoAndTrumpsInNominative) {
   std::size_t offset = 0;
   for (const Row& r : rows) {
     d.Trump = r.trump;
-    WriteErrorLog(d);
-    const std::string all = ReadFile(d.ErrorLogPath);
+    WriteErrorLog(d, play);
+    const std::string all = ReadFile(play.ErrorLog.Path);
     const std::string entry = all.substr(offset);
     offset = all.size();
     std::istringstream lines(entry);
@@ -161,7 +163,7 @@ TEST_F(ErrorLogTest, HumanLedTwoAndTrumpsInNominative) {
     EXPECT_EQ(line4, Cp1251("c5e3ee20f5eee420efee2032") + "\r")  // "Его ход по 2"
         << int(r.trump);
   }
-  EXPECT_EQ(d.ErrorLogEntries, 4);
+  EXPECT_EQ(play.ErrorLog.Entries, 4);
 }
 
 TEST_F(ErrorLogTest, UnwritableLogStillTellsThePlayerAndQuits) {
@@ -183,10 +185,10 @@ TEST_F(ErrorLogTest, UnwritableLogStillTellsThePlayerAndQuits) {
   for (const Row& r : rows) {
     const auto check = [&] {
       FakeTable t;
-      d.Table = &t;
-      d.ErrorLogPath = r.path;
-      WriteErrorLog(d);
-      EXPECT_EQ(d.ErrorLogEntries, 0) << r.label;
+      Play refusing(t, rnd);
+      refusing.ErrorLog.Path = r.path;
+      WriteErrorLog(d, refusing);
+      EXPECT_EQ(refusing.ErrorLog.Entries, 0) << r.label;
       ASSERT_EQ(t.messages.size(), 1u) << r.label;
       const std::string& m = t.messages[0];
       EXPECT_EQ(m.rfind(kExpectedMessage, 0), 0u) << r.label << ": " << m;
@@ -208,17 +210,17 @@ TEST_F(ErrorLogTest, DefaultLogLiesInTheCurrentFolder) {
   const fs::path before = fs::current_path();
   fs::current_path(dir);
   Data fresh;
-  fresh.Table = &table;
-  ASSERT_EQ(fresh.ErrorLogPath, "VeskErr.Log");
-  WriteErrorLog(fresh);
+  Play freshPlay(table, rnd);
+  ASSERT_EQ(freshPlay.ErrorLog.Path, "VeskErr.Log");
+  WriteErrorLog(fresh, freshPlay);
   const std::string written = ReadFile(dir / "VeskErr.Log");
 
   // Refused there, the message gives the full path of the folder's file.
   fs::remove(dir / "VeskErr.Log");
   fs::create_directory(dir / "VeskErr.Log");
   FakeTable refused;
-  fresh.Table = &refused;
-  WriteErrorLog(fresh);
+  Play refusedPlay(refused, rnd);
+  WriteErrorLog(fresh, refusedPlay);
   fs::current_path(before);
 
   std::size_t lines = 0;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "rules/data.h"
+#include "rules/play.h"
+#include "rules/table_port.h"
 
 namespace vesk::test {
 

@@ -24,18 +24,18 @@ TEST(Trace, MoveLineCarriesTheMoveAsMakeMoveFoundIt) {
   TraceWriter t(out);
   Data d;
   d.Trump = Hearts;
-  t.MatchStart(" ");
-  t.DealStart();
-  t.RandomResult(5);
+  t.MatchStarted();
+  t.DealStarted();
+  t.RandomDrawn(36, 5);
   d.PackPos = 6;
   for (std::size_t i = 1; i <= 42; ++i) d.Pack[i] = EmptyCard;
   d.Pack[7] = C("9C");
   d.Pack[8] = C("JD");
   d.MyHand = H("KS", "7H", "AD");
   d.HisHand = H("10C", "6S", "QH");
-  t.Dealt(d, false);
-  t.MoveStart(d, " ");
-  t.MoveKind(TraceWriter::Kind::HisLead);
+  t.DealDealt(d, false);
+  t.MoveStarted(d, " ");
+  t.MoveKindChosen(MoveKind::HisLead);
   d.HisHand = H("10C", "E", "QH");
   t.ChoiceAccepted(d);
   d.LeadCount = 1;
@@ -47,7 +47,7 @@ TEST(Trace, MoveLineCarriesTheMoveAsMakeMoveFoundIt) {
   d.MyHand = H("9C", "7H", "AD");
   d.HisHand = H("10C", "JD", "QH");
   d.PackPos = 8;
-  t.MoveEnded(d, "Your turn", "The trick is mine", "I've got 4 points", "You've got 0 points");
+  t.MoveEnded(d, MoveTexts{{"Your turn", "The trick is mine"}, "I've got 4 points", "You've got 0 points"});
 
   std::istringstream lines(out.str());
   std::string deal, move, extra;
@@ -68,37 +68,42 @@ TEST(Trace, MoveLineCarriesTheMoveAsMakeMoveFoundIt) {
             "\"my_pts\":\"I've got 4 points\",\"his_pts\":\"You've got 0 points\"}");
 }
 
-TEST(Trace, NewDealAbandonsOnlyAMatchThatHasNotEnded) {
+TEST(Trace, OnlyNewDealWritesAnAbortAndItCountsTheAbandonedMatch) {
   std::ostringstream out;
   TraceWriter t(out);
   Data d;
-  t.MatchStart(" ");  // the first match: nothing to abandon
-  t.DealStart();
-  t.MatchStart("Choose the card to play with");
-  t.DealStart();
-  t.MatchEnded(d, "YOU HAVE LOST", " ");
-  t.MatchStart(" ");  // after the verdict: no abort
+  t.MatchStarted();
+  t.DealStarted();
+  t.MatchAbandoned(d, LeftBy::NewDeal, "Choose the card to play with");
+  t.MatchStarted();
+  t.DealStarted();
+  t.MatchEnded(d, StatusTexts{"YOU HAVE LOST", " "});
+  t.MatchStarted();
+  t.DealStarted();
+  t.MatchAbandoned(d, LeftBy::WindowClosed, "The trick is mine");  // a closed window: no line
   EXPECT_EQ(out.str(),
             "{\"ev\":\"abort\",\"match\":1,\"deal\":1,\"status1\":\"Choose the card to play with\"}\n"
             "{\"ev\":\"match_end\",\"match\":2,\"deal\":1,\"my_windows\":0,\"his_windows\":0,"
             "\"status0\":\"YOU HAVE LOST\",\"status1\":\" \"}\n");
   EXPECT_EQ(t.Match(), 3);
-  EXPECT_EQ(t.Deal(), 0);
+  EXPECT_EQ(t.Deal(), 1);
 }
 
 TEST(Trace, CombinationRecordsTheCardsAsLaid) {
   std::ostringstream out;
   TraceWriter t(out);
   Data d;
-  t.MatchStart(" ");
-  t.DealStart();
-  t.MoveStart(d, " ");
-  t.MoveKind(TraceWriter::Kind::Combination);
-  t.CombinationShown(true, "MOLODKA", true, H("7H", "JH", "AH"), H("10H", "QS", "9S"));
+  t.MatchStarted();
+  t.DealStarted();
+  t.MoveStarted(d, " ");
+  t.MoveKindChosen(MoveKind::Combination);
+  d.MyHand = H("7H", "JH", "AH");
+  d.HisHand = H("10H", "QS", "9S");
+  t.CombinationShown(d, Combination{true, "MOLODKA", true});
   d.LeadCount = 1;  // the second trick of the showdown must not replace the six cards
   d.MyTable = H("AH", "JH", "E");
   t.TrickCollected(d);
-  t.MoveEnded(d, "I HAVE GOT MOLODKA", "BUT YOU HAVE BEATEN IT!", "", "");
+  t.MoveEnded(d, MoveTexts{{"I HAVE GOT MOLODKA", "BUT YOU HAVE BEATEN IT!"}, "", ""});
   const std::string line = out.str();
   EXPECT_NE(line.find("\"combination\":{\"holder\":\"me\",\"name\":\"MOLODKA\",\"beaten\":true,"
                       "\"my_cards\":[\"7H\",\"JH\",\"AH\"],\"his_cards\":[\"10H\",\"QS\",\"9S\"]}"),

@@ -28,8 +28,7 @@ class TrickTest : public ::testing::Test {
   void Reset() {
     d = Data{};
     table = FakeTable{};
-    d.Table = &table;
-    d.Rnd = &rnd;
+    play.ErrorLog = {};
     for (std::size_t k = 1; k <= 36; ++k) d.Pack[k] = Ordered(k);
     for (std::size_t k = 37; k <= 42; ++k) d.Pack[k] = EmptyCard;
     d.PackPos = 6;
@@ -47,6 +46,7 @@ class TrickTest : public ::testing::Test {
 
   FakeTable table;
   Random rnd{1};
+  Play play{table, rnd};
   Data d;
 };
 
@@ -80,7 +80,7 @@ TEST_P(JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick, Row) {
     d.MyHand = r.mine.size() == 1 ? H("E", "9C", "7D") : H("E", "E", "7D");
     d.HisHand = r.mine.size() == 1 ? H("E", "QD", "JD") : H("E", "E", "JD");
 
-    JudgeHisAnswer(d);
+    JudgeHisAnswer(d, play);
 
     EXPECT_EQ(d.MyMove, r.myMove);
     EXPECT_EQ(r.myMove ? d.MyPoints : d.HisPoints, r.points);
@@ -124,7 +124,7 @@ TEST_P(TheTakerDrawsFirstOfEveryPair, Row) {
     if (r.emptySlots.size() == 1) Lay({"KH"}, {"AH"});
     else Lay({"KH", "6H"}, {"AH", "7H"});
 
-    FinishTrick(d);
+    FinishTrick(d, play);
 
     Hand& taker = r.myMove ? d.MyHand : d.HisHand;
     Hand& other = r.myMove ? d.HisHand : d.MyHand;
@@ -154,7 +154,7 @@ TEST_F(TrickTest, FinishTrickSetsFlagsAndSnapshotsBeforeTheRefill) {
   d.HisHand = H("QD", "E", "JD");
   Lay({"KH"}, {"AH"});
 
-  FinishTrick(d);
+  FinishTrick(d, play);
 
   EXPECT_EQ(d.MyTookTrick, 1) << "an earlier trick is not forgotten";
   EXPECT_EQ(d.HisTookTrick, 1);
@@ -167,7 +167,7 @@ TEST_F(TrickTest, FinishTrickSetsFlagsAndSnapshotsBeforeTheRefill) {
   d.MyTookTrick = 0;
   d.LeadCount = 0;
   table.calls.clear();
-  FinishTrick(d);
+  FinishTrick(d, play);
   EXPECT_EQ(d.MyTookTrick, 1);
   EXPECT_EQ(d.PackPos, 8);
   EXPECT_TRUE(table.calls.empty());
@@ -187,12 +187,17 @@ const PackPictureRow kPackPictureRows[] = {
      32,
      {"FillGreen 21 6 119 10", "FillGreen 21 10 25 79", "FillGreen 20 6 118 10",
       "FillGreen 20 10 24 79", "DrawPackBack 24 10"}},
+    // Layers below 0 go on to the right and down: layer -1 lies at (26, 11).
     {"last face-down card and the trump card",
      34,
-     {"FillGreen 21 6 119 10", "FillGreen 21 10 25 79", "DrawPackBack 25 10",
-      "FillGreen 24 9 122 155", "FillGreen 11 3 24 81"}},
-    {"pack used up", 36, {}},
-    {"last pair of the deal", 40, {}},
+     {"FillGreen 22 7 120 11", "FillGreen 22 11 26 80", "FillGreen 21 6 119 10",
+      "FillGreen 21 10 25 79", "DrawPackBack 25 10", "FillGreen 24 9 122 155"}},
+    {"pack used up: layers -3 and -2", 36,
+     {"FillGreen 23 7 121 11", "FillGreen 23 11 27 80", "FillGreen 22 7 120 11",
+      "FillGreen 22 11 26 80"}},
+    {"last pair of the deal: layers -7 and -6", 40,
+     {"FillGreen 25 8 123 12", "FillGreen 25 12 29 81", "FillGreen 24 8 122 12",
+      "FillGreen 24 12 28 81"}},
 };
 
 class PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard
@@ -208,7 +213,7 @@ TEST_P(PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard, Row) {
     d.MyHand = H("E", "9C", "7D");
     d.HisHand = H("E", "QD", "JD");
     Lay({"KH"}, {"AH"});
-    TakePair(d, 1);
+    TakePair(d, play, 1);
     EXPECT_EQ(table.calls, r.calls);
     EXPECT_EQ(d.PackPos, r.packPos + 2);
   }
@@ -223,7 +228,7 @@ TEST_F(TrickTest, LastPairFromThePackGivesTheTrumpCardToTheOtherSideThenHandsGet
   d.MyHand = H("E", "9C", "7D");
   d.HisHand = H("E", "QD", "JD");
   Lay({"KH"}, {"AH"});
-  FinishTrick(d);
+  FinishTrick(d, play);
   EXPECT_EQ(d.HisHand[1], p35);
   EXPECT_EQ(d.MyHand[1], trumpCard);
   EXPECT_EQ(d.PackPos, 36);
@@ -232,7 +237,7 @@ TEST_F(TrickTest, LastPairFromThePackGivesTheTrumpCardToTheOtherSideThenHandsGet
   d.MyHand = H("E", "E", "7D");
   d.HisHand = H("E", "E", "JD");
   Lay({"KH", "6H"}, {"AH", "7H"});
-  FinishTrick(d);
+  FinishTrick(d, play);
   EXPECT_EQ(Name(d.MyHand), "[E, E, 7D]");
   EXPECT_EQ(Name(d.HisHand), "[E, E, JD]");
   EXPECT_EQ(d.PackPos, 40);
@@ -248,7 +253,7 @@ class TrickErrorLogTest : public TrickTest {
            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    d.ErrorLogPath = (dir / "VeskErr.Log").string();
+    play.ErrorLog.Path = (dir / "VeskErr.Log").string();
   }
   ~TrickErrorLogTest() override { std::filesystem::remove_all(dir); }
 
@@ -267,12 +272,12 @@ TEST_F(TrickErrorLogTest, ImpossibleTableCardIsLoggedOncePerPairAndThePairIsStil
   d.MyTable[2] = Card::FromWord(0x0100);
   std::ostringstream traceText;
   TraceWriter trace(traceText);
-  d.Trace = &trace;
+  play.Listeners.Add(trace);
 
-  FinishTrick(d);
+  FinishTrick(d, play);
 
-  EXPECT_EQ(d.ErrorLogEntries, 2);
-  EXPECT_TRUE(std::filesystem::exists(d.ErrorLogPath));
+  EXPECT_EQ(play.ErrorLog.Entries, 2);
+  EXPECT_TRUE(std::filesystem::exists(play.ErrorLog.Path));
   EXPECT_EQ(table.messages.size(), 2u);
   EXPECT_TRUE(table.quit);
   const std::string lines = traceText.str();
@@ -292,9 +297,9 @@ TEST_F(TrickErrorLogTest, RealCardsWriteNoLog) {
   d.MyHand = H("E", "9C", "7D");
   d.HisHand = H("E", "QD", "JD");
   Lay({"6S"}, {"7S"});
-  FinishTrick(d);
-  EXPECT_EQ(d.ErrorLogEntries, 0);
-  EXPECT_FALSE(std::filesystem::exists(d.ErrorLogPath));
+  FinishTrick(d, play);
+  EXPECT_EQ(play.ErrorLog.Entries, 0);
+  EXPECT_FALSE(std::filesystem::exists(play.ErrorLog.Path));
   EXPECT_TRUE(table.messages.empty());
   EXPECT_FALSE(table.quit);
 }

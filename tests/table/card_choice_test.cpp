@@ -31,7 +31,7 @@ class CardChoice : public TableTest {
     EXPECT_TRUE(f.Button3.Visible);
     EXPECT_TRUE(f.Button3.Focused);
     EXPECT_EQ(f.Button3OnClick, &TMainForm::EndParty);
-    EXPECT_EQ(f.data.ErrorLogEntries, 0);
+    EXPECT_EQ(f.play.ErrorLog.Entries, 0);
   }
   // Points of the cards of the trick that was just collected.
   int TrickPoints() const {

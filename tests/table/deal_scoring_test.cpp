@@ -2,7 +2,8 @@
 
 #include "rules/deal.h"
 #include "table/picture_checks.h"
-#include "table/table_driver.h"
+#include "play/table_driver.h"
+#include "table/table_snapshot.h"
 #include "table/tmainform.h"
 #include "support/row_name.h"
 
@@ -18,7 +19,7 @@ class DealEnd : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(f.FormCreate(5));
     InitPack(f.data);
-    DealHands(f.data);
+    DealHands(f.data, f.play);
     for (int k = 1; k <= 3; ++k) f.data.MyHand[k] = f.data.HisHand[k] = EmptyCard;
     f.FillGreen(0, 0, 522, 390);
     f.DrawPack();

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "rules/random.h"
-#include "table/invariants.h"
+#include "play/invariants.h"
 #include "table/tmainform.h"
-#include "table_driver.h"
+#include "play/table_driver.h"
 
 namespace vesk {
 namespace {
@@ -104,7 +104,7 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
       {"the trump suit unlike the trump card", Phase::TrickShown,
        [](TMainForm& m) { m.data.Trump = static_cast<uint8_t>((m.data.Trump + 1) % 4); },
        "the trump card sets the trump suit"},
-      {"an error-log entry", Phase::TrickShown, [](TMainForm& m) { m.data.ErrorLogEntries = 1; },
+      {"an error-log entry", Phase::TrickShown, [](TMainForm& m) { m.play.ErrorLog.Entries = 1; },
        "no impossible card is ever collected"},
       {"an empty panel 1", Phase::TrickShown, [](TMainForm& m) { m.SetStatus(1, ""); },
        "status panel 1 is never empty"},
@@ -131,6 +131,7 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
     TMainForm::MouseUpHandler mouseUp = f.PaintBoxOnMouseUp;
     TMainForm::ClickHandler click = f.Button3OnClick;
     const Data saved = f.data;
+    const ErrorLogFile savedLog = f.play.ErrorLog;
     const auto panels = f.StBar.Panels;
     const std::string myPts = f.MyPts.Caption;
     const bool shown = f.Button3.Visible;
@@ -139,6 +140,7 @@ TEST_F(InvariantsTest, EachBrokenRuleIsNamed) {
         << "found instead:\n" << Joined(CheckInvariants(f));
     // Mend it, so the next case plays on from a sound state.
     f.data = saved;
+    f.play.ErrorLog = savedLog;
     f.StBar.Panels = panels;
     f.MyPts.Caption = myPts;
     if (shown) f.ShowButton3();

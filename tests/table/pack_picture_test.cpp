@@ -53,7 +53,7 @@ class PackPicture : public ::testing::Test {
     ok = form.FormCreate(7);
     Data& d = form.data;
     InitPack(d);
-    DealHands(d);
+    DealHands(d, form.play);
     d.PackPos = 6;
     form.FillGreen(0, 0, 522, 390);
     form.DrawPack();
@@ -67,7 +67,7 @@ class PackPicture : public ::testing::Test {
     d.HisTable[1] = Card{Spades, 8};
     d.LeadCount = 1;
     d.MyMove = 1;
-    TakePair(d, 1);
+    TakePair(d, form.play, 1);
   }
 
   QImage Picture() const {

@@ -9,7 +9,8 @@
 
 #include "rules/cards.h"
 #include "table/tmainform.h"
-#include "table_driver.h"
+#include "play/table_driver.h"
+#include "table/table_snapshot.h"
 
 namespace vesk::test {
 
@@ -17,7 +18,7 @@ class TableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(f.FormCreate(11));
-    f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+    f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
   }
 
   // The deal as it stands after dealing: his cards at pack positions 1, 3, 5,

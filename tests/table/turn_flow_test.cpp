@@ -73,7 +73,7 @@ TEST_P(MakeMoveShowsTheSideToLeadFirstThenThreeAces, Row) {
     f.MakeMove();
     EXPECT_EQ(f.Status(0), r.panel0) << r.name;
     EXPECT_EQ(f.data.MoveWasMine, r.myMove) << r.name;
-    EXPECT_EQ(f.data.ErrorLogEntries, 0) << r.name;
+    EXPECT_EQ(f.play.ErrorLog.Entries, 0) << r.name;
     const std::string shown = r.panel0;
     if (shown.find(" HAVE GOT ") != std::string::npos) {
       EXPECT_TRUE(f.Button3.Visible) << r.name << ": a combination ends the move at once";
@@ -254,7 +254,7 @@ TEST_F(TurnFlow, FirstDealOpensWithTheDrawExactlyWhenNoHandIsOfOneSuit) {
       EXPECT_EQ(f.data.MoveWasMine, myMove) << seed << ": the move is led by whoever led last";
       EXPECT_NE(f.Status(0).find(" HAVE GOT "), std::string::npos) << seed;
     }
-    EXPECT_EQ(f.data.ErrorLogEntries, 0) << seed;
+    EXPECT_EQ(f.play.ErrorLog.Entries, 0) << seed;
   }
   EXPECT_GE(draws, 3);
   EXPECT_GE(straight, 3);

@@ -48,7 +48,7 @@ class WhoFirst : public ::testing::Test {
     ASSERT_TRUE(f.FormCreate(11));
     ASSERT_TRUE(pictures.ok());
     InitPack(f.data);
-    DealHands(f.data);  // 36 different cards in a dealt order
+    DealHands(f.data, f.play);  // 36 different cards in a dealt order
     f.data.PackPos = 6;
     f.FillGreen(0, 0, 522, 390);
     f.random.Script = [this](uint32_t n) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "rules/cards.h"
-#include "table/invariants.h"
+#include "play/invariants.h"
 #include "table/tmainform.h"
-#include "table_driver.h"
+#include "play/table_driver.h"
 
 namespace vesk::test {
 namespace {
@@ -90,9 +90,9 @@ DealResult PlayDeal(TMainForm& f, TableDriver& drive, Random& person, const char
     }
     const std::vector<std::string> broken = CheckInvariants(f);
     EXPECT_TRUE(broken.empty()) << "step " << step << ": " << broken.front();
-    EXPECT_EQ(f.data.ErrorLogEntries, 0) << "step " << step;
+    EXPECT_EQ(f.play.ErrorLog.Entries, 0) << "step " << step;
     EXPECT_TRUE(f.Messages.empty()) << "step " << step << ": " << f.Messages.front();
-    if (f.data.ErrorLogEntries || !f.Messages.empty()) return result;
+    if (f.play.ErrorLog.Entries || !f.Messages.empty()) return result;
   }
   EXPECT_TRUE(drive.DealScored()) << "the deal did not end";
   return result;
@@ -105,7 +105,7 @@ TEST(WholeDeal, EveryCardInOnePlaceAndAllPointsCollected) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TMainForm f;
     ASSERT_TRUE(f.FormCreate(seed));
-    f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+    f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
     TableDriver drive(f);
     Random person(seed * 7919);
 

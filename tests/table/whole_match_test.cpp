@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "table/invariants.h"
-#include "table/table_driver.h"
+#include "play/invariants.h"
+#include "play/plain_player.h"
+#include "play/table_driver.h"
+#include "table/table_snapshot.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -25,60 +27,41 @@ int WindowsFor(int points, bool tookTrick) {
   return points <= 30 ? 2 : 1;
 }
 
+// The plain player with every rule checked after each of its events.
 class Player {
  public:
-  explicit Player(TMainForm& f, uint64_t seed) : f_(f), drive_(f), person_(seed) {}
+  explicit Player(TMainForm& f, uint64_t seed) : f_(f), plain_(f, seed) {}
 
   void NewDeal() {
     f_.mnStartClick();
-    pending_.clear();
-    Checked(Event::NewDeal, "New deal");
+    plain_.Reset();
+    Checked(Event::NewDeal);
   }
 
   // One event as a person takes it; false when nothing answers any more.
   bool Act() {
-    if (drive_.Drawing()) {
-      drive_.Release(25 + static_cast<int32_t>(person_(433)), 10 + static_cast<int32_t>(person_(72)));
-      return Checked(Event::Release, "pick from the fan");
+    Event made = Event::Continue;
+    if (!plain_.Act(made)) {
+      if (!plain_.Problem.empty()) problems.push_back(plain_.Problem);
+      return false;
     }
-    if (drive_.Choosing()) {
-      if (pending_.empty() && !chose_) {
-        pending_ = drive_.Choose(person_);
-        chose_ = true;
-      }
-      if (!pending_.empty()) {
-        const Card c = pending_.front();
-        pending_.erase(pending_.begin());
-        if (!drive_.Click(c)) return Fail("chosen card not shown in the hand");
-        return Checked(Event::Release, "lay a card");
-      }
-      if (!drive_.ContinueOffered()) return Fail("Continue not offered after the choice");
-    }
-    if (!drive_.ContinueOffered()) return false;
-    chose_ = false;
-    drive_.Continue();
-    return Checked(Event::Continue, "Continue");
+    Checked(made);
+    return true;
   }
 
   std::vector<std::string> problems;
 
  private:
-  bool Checked(Event e, const char* what) {
-    for (const std::string& p : watch_.After(f_, e)) problems.push_back(std::string(what) + ": " + p);
-    for (const std::string& p : CheckInvariants(f_)) problems.push_back(std::string(what) + ": " + p);
-    return true;
-  }
-  bool Fail(const char* what) {
-    problems.push_back(what);
-    return false;
+  void Checked(Event e) {
+    static const char* const names[] = {"a release", "Continue", "New deal"};
+    const std::string what = names[static_cast<int>(e)];
+    for (const std::string& p : watch_.After(f_, e)) problems.push_back(what + ": " + p);
+    for (const std::string& p : CheckInvariants(f_)) problems.push_back(what + ": " + p);
   }
 
   TMainForm& f_;
-  TableDriver drive_;
-  Random person_;
+  PlainPlayer plain_;
   InvariantWatch watch_;
-  std::vector<Card> pending_;
-  bool chose_ = false;
 };
 
 // What a played match looked like at its deal ends.
@@ -148,11 +131,11 @@ std::string Join(const std::vector<std::string>& items) {
 }
 
 TEST(WholeMatch, PlaysFromNewDealToTheVerdict) {
-  int draws = 0, deals = 0;
+  int draws = 0;
   for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     TMainForm f;
     ASSERT_TRUE(f.FormCreate(seed));
-    f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+    f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
     Player p(f, seed);
     p.NewDeal();
     const MatchRecord m = PlayToVerdict(f, p);
@@ -160,7 +143,6 @@ TEST(WholeMatch, PlaysFromNewDealToTheVerdict) {
     EXPECT_TRUE(p.problems.empty()) << "seed " << seed << Join(p.problems);
     EXPECT_GE(m.deals, 2) << "seed " << seed;
     draws += m.draw;
-    deals += m.deals;
     if (seed == 1) {
       EXPECT_TRUE(f.PaintBox.Picture.Image().save(QString(VESK_ARTIFACTS) + "/whole_match_verdict.png"));
     }
@@ -174,10 +156,7 @@ void ExpectCleanRestart(TMainForm& f, uint64_t seed, const char* label) {
   TMainForm fresh;
   ASSERT_TRUE(fresh.FormCreate(seed));
   fresh.data = f.data;
-  fresh.data.Table = &fresh;
-  fresh.data.Rnd = &fresh.random;
-  fresh.data.Trace = nullptr;
-  fresh.data.ErrorLogPath = f.data.ErrorLogPath;
+  fresh.play.ErrorLog.Path = f.play.ErrorLog.Path;
   const bool countersShown = f.MyPts.Visible;
   f.random.Seed(seed);
   fresh.random.Seed(seed);
@@ -204,7 +183,7 @@ TEST(WholeMatch, NewDealInTheMiddleOfADealStartsAfresh) {
   for (const Row& r : rows) {
     TMainForm f;
     ASSERT_TRUE(f.FormCreate(21));
-    f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+    f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
     Player p(f, 21);
     p.NewDeal();
     TableDriver drive(f);
@@ -236,7 +215,7 @@ TEST(WholeMatch, NewDealDuringTheDrawStartsAfresh) {
     for (uint64_t seed : {3u, 4u, 5u, 6u}) {
       TMainForm f;
       ASSERT_TRUE(f.FormCreate(8));
-      f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+      f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
       Player p(f, 8);
       TableDriver drive(f);
       for (int tries = 0; tries < 40 && !drive.Drawing(); ++tries) p.NewDeal();

@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include "rules/product.h"
+#include "ui/product_texts.h"
 #include "ui/about_dlg.h"
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"

@@ -209,9 +209,9 @@ TEST(StartUp, CriticalErrorIsToldInTheMessageBoxAndClosesTheWindow) {
   ASSERT_TRUE(t.program->Create());
   t.program->Show();
   QCoreApplication::processEvents();
-  Data& d = t.program->Form().data;
-  d.ErrorLogPath = t.dir.filePath("VeskErr.Log").toStdString();
-  WriteErrorLog(d);
+  TMainForm& f = t.program->Form();
+  f.play.ErrorLog.Path = t.dir.filePath("VeskErr.Log").toStdString();
+  WriteErrorLog(f.data, f.play);
   ASSERT_EQ(t.messages.size(), 1u);
   EXPECT_EQ(t.messages[0].rfind("Critical error!  Send file \"VeskErr.Log\" to ", 0), 0u) << t.messages[0];
   EXPECT_TRUE(t.program->Form().Closed);

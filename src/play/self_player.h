@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "rules/random.h"
-#include "table/invariants.h"
+#include "play/invariants.h"
 #include "table/tmainform.h"
 
 namespace vesk {

@@ -1,4 +1,4 @@
-#include "selfplay_player.h"
+#include "play/self_player.h"
 
 #include <algorithm>
 
@@ -27,12 +27,12 @@ int DrawValue(uint8_t rank) {
 
 // The pack position a release at column X of the fan picks.
 int FanPick(int32_t X, int32_t Y) {
-  if (TMainForm::InRect(25, 10, 361, 81, X, Y)) {
+  if (Hits(FanStrips, X, Y)) {
     const int q = (X - 25) / 12, r = (X - 25) % 12;
     const int v = r < 6 ? q : r > 6 ? q + 1 : (q % 2 == 0 ? q : q + 1);
     return 36 - v;
   }
-  if (TMainForm::InRect(361, 10, 457, 81, X, Y)) return 7;
+  if (Hits(FanLastBack, X, Y)) return 7;
   return 0;
 }
 
@@ -55,8 +55,8 @@ void SelfPlayer::Press() { f_.Button3Click(); }
 
 void SelfPlayer::PointIn(Point p, int32_t& x, int32_t& y) {
   // The hit area is one column and one row wider than the picture: try its edges too.
-  x = p.X + static_cast<int32_t>(rnd_(4) == 0 ? (rnd_(2) ? 71 : 0) : rnd_(72));
-  y = p.Y + static_cast<int32_t>(rnd_(4) == 0 ? (rnd_(2) ? 96 : 0) : rnd_(97));
+  x = p.X + static_cast<int32_t>(rnd_(4) == 0 ? (rnd_(2) ? CardWidth : 0) : rnd_(CardWidth + 1));
+  y = p.Y + static_cast<int32_t>(rnd_(4) == 0 ? (rnd_(2) ? CardHeight : 0) : rnd_(CardHeight + 1));
 }
 
 void SelfPlayer::PointNowhere(int32_t& x, int32_t& y) {
@@ -78,7 +78,7 @@ void SelfPlayer::PointNowhere(int32_t& x, int32_t& y) {
     bool onCard = false;
     for (std::size_t k = 1; k <= 6; ++k) {
       const Point p = d_.CardPos[k];
-      onCard = onCard || TMainForm::InRect(p.X, p.Y, p.X + 71, p.Y + 96, x, y);
+      onCard = onCard || Hits(CardAt(p), x, y);
     }
     if (!onCard) return;
   }

@@ -1,4 +1,4 @@
-#include "table/invariants.h"
+#include "play/invariants.h"
 
 #include <algorithm>
 #include <array>
@@ -279,8 +279,8 @@ std::vector<std::string> CheckInvariants(const TMainForm& f) {
   Checker check(out);
   const Data& d = f.data;
 
-  CHECK_RULE(d.ErrorLogEntries == 0, "no impossible card is ever collected",
-             std::to_string(d.ErrorLogEntries) + " error-log entries");
+  CHECK_RULE(f.play.ErrorLog.Entries == 0, "no impossible card is ever collected",
+             std::to_string(f.play.ErrorLog.Entries) + " error-log entries");
   CHECK_RULE(f.Messages.empty(), "play shows no message box",
              f.Messages.empty() ? "" : "\"" + f.Messages.front() + "\"");
   CHECK_RULE(!f.Closed, "play never closes the window", "it was closed");
@@ -402,7 +402,7 @@ std::string DescribeState(const TMainForm& f) {
     << d.MyWindows << ", HisWindows " << d.HisWindows << ", DealNo " << int(d.DealNo) << "\n";
   s << "  status: \"" << f.Status(0) << "\" | \"" << f.Status(1) << "\"; counters \""
     << f.MyPts.Caption << "\" \"" << f.HisPts.Caption << "\"; Continue "
-    << (f.Button3.Visible ? "shown" : "hidden") << "; error-log entries " << d.ErrorLogEntries
+    << (f.Button3.Visible ? "shown" : "hidden") << "; error-log entries " << f.play.ErrorLog.Entries
     << "; messages " << f.Messages.size() << (f.Closed ? "; closed" : "") << "\n";
   return s.str();
 }

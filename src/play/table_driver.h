@@ -3,7 +3,7 @@
 // a card, releases the mouse over it, presses Continue and picks from the fan.
 // Every action goes through the handlers the window forwards to
 // (PaintBoxMouseUp, Button3Click); the state is only read, to know what the
-// person holds and what the rules allow. Tests and self-play share it.
+// person holds and what the rules allow. Tests and the plain player share it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,14 +32,24 @@ class TableDriver {
     const QImage& table = f_.PaintBox.Picture.Image();
     const int d = f_.PaintBox.Picture.Dpr();
     // Inside the one-pixel frame that DrawCard paints over the picture.
-    for (int y = d; y < 95 * d; ++y) {
+    const int left = corner.X * d + d, right = corner.X * d + (CardWidth - 1) * d;
+    if (left < 0 || right > table.width()) return false;
+    // Opaque 32-bit pictures compare by rows; anything else pixel by pixel.
+    const bool rows = table.depth() == 32 && face.depth() == 32 && !table.hasAlphaChannel() &&
+                      !face.hasAlphaChannel();
+    for (int y = d; y < (CardHeight - 1) * d; ++y) {
       const int ty = corner.Y * d + y;
       if (ty < 0 || ty >= table.height()) return false;
-      for (int x = d; x < 70 * d; ++x) {
-        const int tx = corner.X * d + x;
-        if (tx < 0 || tx >= table.width()) return false;
-        if ((table.pixel(tx, ty) & 0xFFFFFF) != (face.pixel(x, y) & 0xFFFFFF)) return false;
+      if (rows) {
+        const auto* t = reinterpret_cast<const QRgb*>(table.constScanLine(ty)) + left;
+        const auto* f = reinterpret_cast<const QRgb*>(face.constScanLine(y)) + d;
+        for (int x = 0; x < right - left; ++x)
+          if ((t[x] ^ f[x]) & 0xFFFFFF) return false;
+        continue;
       }
+      for (int x = d; x < (CardWidth - 1) * d; ++x)
+        if ((table.pixel(corner.X * d + x, ty) & 0xFFFFFF) != (face.pixel(x, y) & 0xFFFFFF))
+          return false;
     }
     return true;
   }
@@ -54,7 +64,7 @@ class TableDriver {
   }
 
   // The middle of a card picture, where a person releases the mouse.
-  static Point Middle(Point corner) { return Point{corner.X + 35, corner.Y + 48}; }
+  static Point Middle(Point corner) { return Point{corner.X + CardWidth / 2, corner.Y + CardHeight / 2}; }
 
   // --- acting ---------------------------------------------------------------------
 
@@ -150,60 +160,6 @@ class TableDriver {
 
  private:
   TMainForm& f_;
-};
-
-// Everything a handler may change, to show that one changed nothing.
-struct TableSnapshot {
-  explicit TableSnapshot(const TMainForm& f)
-      : pack(f.data.Pack), myHand(f.data.MyHand), hisHand(f.data.HisHand),
-        myTable(f.data.MyTable), hisTable(f.data.HisTable), packPos(f.data.PackPos),
-        myPoints(f.data.MyPoints), hisPoints(f.data.HisPoints), myWindows(f.data.MyWindows),
-        hisWindows(f.data.HisWindows), myMove(f.data.MyMove), leadCount(f.data.LeadCount),
-        hisChosen(f.data.HisChosen), myPlayed(f.data.MyPlayed), leadSuit(f.data.LeadSuit),
-        dealNo(f.data.DealNo), panel0(f.StBar.Panels[0]), panel1(f.StBar.Panels[1]),
-        myPts(f.MyPts.Caption), hisPts(f.HisPts.Caption), button3Visible(f.Button3.Visible),
-        mouseUp(f.PaintBoxOnMouseUp), click(f.Button3OnClick),
-        picture(f.PaintBox.Picture.Image().copy()) {}
-
-  // What differs, one name per field; empty when nothing does.
-  std::vector<std::string> Differences(const TableSnapshot& o) const {
-    std::vector<std::string> out;
-    auto check = [&](bool same, const char* name) {
-      if (!same) out.push_back(name);
-    };
-    check(pack == o.pack, "Pack");
-    check(myHand == o.myHand, "MyHand");
-    check(hisHand == o.hisHand, "HisHand");
-    check(myTable == o.myTable, "MyTable");
-    check(hisTable == o.hisTable, "HisTable");
-    check(packPos == o.packPos, "PackPos");
-    check(myPoints == o.myPoints && hisPoints == o.hisPoints, "points");
-    check(myWindows == o.myWindows && hisWindows == o.hisWindows, "windows");
-    check(myMove == o.myMove, "MyMove");
-    check(leadCount == o.leadCount, "LeadCount");
-    check(hisChosen == o.hisChosen, "HisChosen");
-    check(myPlayed == o.myPlayed, "MyPlayed");
-    check(leadSuit == o.leadSuit, "LeadSuit");
-    check(dealNo == o.dealNo, "DealNo");
-    check(panel0 == o.panel0, "status panel 0");
-    check(panel1 == o.panel1, "status panel 1");
-    check(myPts == o.myPts && hisPts == o.hisPts, "counters");
-    check(button3Visible == o.button3Visible, "Button3 visibility");
-    check(mouseUp == o.mouseUp, "PaintBox mouse-up binding");
-    check(click == o.click, "Button3 click binding");
-    check(picture == o.picture, "table picture");
-    return out;
-  }
-
-  PackCards pack;
-  Hand myHand, hisHand, myTable, hisTable;
-  uint16_t packPos, myPoints, hisPoints, myWindows, hisWindows;
-  uint8_t myMove, leadCount, hisChosen, myPlayed, leadSuit, dealNo;
-  std::string panel0, panel1, myPts, hisPts;
-  bool button3Visible;
-  TMainForm::MouseUpHandler mouseUp;
-  TMainForm::ClickHandler click;
-  QImage picture;
 };
 
 }  // namespace vesk
