@@ -70,6 +70,10 @@ bool Program::Create() {
     form_->play.Listeners.Add(*trace_);
   }
   statistics_ = std::make_unique<StatisticsKeeper>(*seams_.store);
+  // Play goes on whatever becomes of a write; the dialog tells what did not go in.
+  statisticsListener_ = std::make_unique<StatisticsListener>(
+      [this](const StatisticsChange& change) { statistics_->Record(change); });
+  form_->play.Listeners.Add(*statisticsListener_);
   if (!form_->FormCreate(options_.seed)) return false;
 
   window_ = std::make_unique<MainWindow>(*form_);

@@ -18,7 +18,9 @@
 #include <QAction>
 #include <QLabel>
 
+#include "play/table_driver.h"
 #include "rules/data.h"
+#include "rules/random.h"
 #include "rules/statistics_listener.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
@@ -280,6 +282,32 @@ TEST(StatisticsProgram, TheMenuOpensTheFiguresAsTheFileHoldsThem) {
   program.Window()->StatisticsAction()->trigger();
   EXPECT_EQ(opened, (std::vector<std::string>{"Statistics", "Statistics"}));
   EXPECT_EQ(won, (std::vector<std::string>{"2", "5"}));
+}
+
+// The program counts its own play: a match left by "New deal" from the menu
+// after a trick goes into the file as unfinished, the start counter beside it.
+TEST(StatisticsProgram, PlayInTheWindowIsCounted) {
+  StatisticsFile file;
+  file.Put("[General]\nStartCount=3\n");
+  StartUpSeams seams;
+  seams.messageBox = [](const std::string& m) { ADD_FAILURE() << m; };
+  seams.execDialog = [](QDialog&) {};
+  seams.store = std::make_unique<SettingsStore>(file.Path());
+  seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
+  seams.dpr = 1;
+  Program program(Options{uint64_t{4}}, std::move(seams));
+  ASSERT_TRUE(program.Create());
+  program.FormShow();
+  TableDriver drive(program.Form());
+  Random person(9);
+  for (int step = 0; step < 200 && !drive.TrickShown(); ++step) ASSERT_EQ(drive.Step(person), "");
+  ASSERT_TRUE(drive.TrickShown());
+  program.Window()->NewDealAction()->trigger();
+  const QByteArray after = file.Get();
+  EXPECT_TRUE(after.contains("[Statistics]\n")) << after.constData();
+  EXPECT_TRUE(after.contains("Unfinished=1\n")) << after.constData();
+  EXPECT_TRUE(after.contains("Won=0\n")) << after.constData();
+  EXPECT_TRUE(after.contains("StartCount=4\n")) << after.constData();
 }
 
 }  // namespace
