@@ -310,5 +310,31 @@ TEST(StatisticsProgram, PlayInTheWindowIsCounted) {
   EXPECT_TRUE(after.contains("StartCount=4\n")) << after.constData();
 }
 
+// A damaged figure stops neither the start nor play: the counter steps, a
+// match is dealt and played, and the figure stays as the player left it.
+TEST(StatisticsProgram, DamagedFiguresLeavePlayAlone) {
+  StatisticsFile file;
+  file.Put("[General]\nStartCount=3\n\n[Statistics]\nWon=lots\nLost=2\n");
+  StartUpSeams seams;
+  seams.messageBox = [](const std::string& m) { ADD_FAILURE() << m; };
+  seams.execDialog = [](QDialog&) {};
+  seams.store = std::make_unique<SettingsStore>(file.Path());
+  seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
+  seams.dpr = 1;
+  Program program(Options{uint64_t{4}}, std::move(seams));
+  ASSERT_TRUE(program.Create());
+  program.FormShow();
+  TableDriver drive(program.Form());
+  Random person(9);
+  std::string step;
+  for (int i = 0; i < 5000 && step.empty(); ++i) step = drive.Step(person);
+  EXPECT_EQ(step, "idle") << "the match was not played to its verdict";
+  const QByteArray after = file.Get();
+  EXPECT_TRUE(after.contains("StartCount=4\n")) << after.constData();
+  EXPECT_TRUE(after.contains("Won=lots\n")) << after.constData();
+  EXPECT_TRUE(after.contains("Lost=2\n")) << after.constData();
+  EXPECT_FALSE(after.contains("Deals=")) << after.constData();
+}
+
 }  // namespace
 }  // namespace vesk
