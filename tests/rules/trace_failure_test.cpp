@@ -63,7 +63,7 @@ class FillingBuf : public std::streambuf {
 // One line per call, whatever the match holds.
 void WriteVerdicts(TraceWriter& t, int lines) {
   Data d;
-  for (int i = 0; i < lines; ++i) t.MatchEnded(d, "YOU HAVE LOST", " ");
+  for (int i = 0; i < lines; ++i) t.MatchEnded(d, StatusTexts{"YOU HAVE LOST", " "});
 }
 
 std::string VerdictLines(std::size_t lines) {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "table/table_driver.h"
+#include "play/table_driver.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -19,7 +19,7 @@ TEST(StatusTexts, EveryTextPlayShowsIsListed) {
   for (uint64_t seed : {1u, 2u, 3u, 4u}) {
     TMainForm f;
     ASSERT_TRUE(f.FormCreate(seed));
-    f.data.ErrorLogPath = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+    f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
     TableDriver drive(f);
     Random person(seed);
     f.mnStartClick();
