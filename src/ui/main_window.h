@@ -38,6 +38,7 @@ class MainWindow : public QMainWindow {
   void Sync();
 
   QAction* NewDealAction() const { return newDeal_; }
+  QAction* StatisticsAction() const { return statistics_; }
   QAction* ExitAction() const { return exit_; }
   QAction* ContentsAction() const { return contents_; }
   QAction* AboutAction() const { return about_; }
@@ -47,6 +48,7 @@ class MainWindow : public QMainWindow {
  signals:
   void helpRequested();   // "&Contents"
   void aboutRequested();  // "&About"
+  void statisticsRequested();  // "&Statistics..."
 
  protected:
   void closeEvent(QCloseEvent*) override;
@@ -63,6 +65,7 @@ class MainWindow : public QMainWindow {
   QLabel* panel0_ = nullptr;
   QLabel* panel1_ = nullptr;
   QAction* newDeal_ = nullptr;
+  QAction* statistics_ = nullptr;
   QAction* exit_ = nullptr;
   QAction* contents_ = nullptr;
   QAction* about_ = nullptr;
