@@ -141,6 +141,10 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   menuBar()->setAutoFillBackground(true);
   QMenu* game = menuBar()->addMenu(tr("&Game"));
   newDeal_ = game->addAction(tr("&New deal"));
+  // Ctrl+H: the key desktop card games give their scores and statistics; the
+  // table's own keys never carry Ctrl.
+  statistics_ = game->addAction(tr("&Statistics..."));
+  statistics_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   game->addSeparator();
   exit_ = game->addAction(tr("&Exit"));
   QMenu* view = menuBar()->addMenu(tr("&View"));
@@ -231,6 +235,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
   });
   connect(contents_, &QAction::triggered, this, &MainWindow::helpRequested);
   connect(about_, &QAction::triggered, this, &MainWindow::aboutRequested);
+  connect(statistics_, &QAction::triggered, this, &MainWindow::statisticsRequested);
 
   form_.OnChanged = [this] { Sync(); };
   form_.OnClose = [this] { close(); };

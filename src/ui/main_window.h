@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow {
   void AssumeScreenRatio(double ratio) { assumedRatio_ = ratio; }
 
   QAction* NewDealAction() const { return newDeal_; }
+  QAction* StatisticsAction() const { return statistics_; }
   QAction* ExitAction() const { return exit_; }
   QAction* ContentsAction() const { return contents_; }
   QAction* AboutAction() const { return about_; }
@@ -73,6 +74,7 @@ class MainWindow : public QMainWindow {
  signals:
   void helpRequested();   // "&Contents"
   void aboutRequested();  // "&About"
+  void statisticsRequested();  // "&Statistics..."
   void zoomChosen(int percent);
 
  protected:
@@ -96,6 +98,7 @@ class MainWindow : public QMainWindow {
   QLabel* panel0_ = nullptr;
   QLabel* panel1_ = nullptr;
   QAction* newDeal_ = nullptr;
+  QAction* statistics_ = nullptr;
   QAction* exit_ = nullptr;
   QAction* contents_ = nullptr;
   QAction* about_ = nullptr;

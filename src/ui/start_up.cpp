@@ -8,11 +8,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "rules/statistics_listener.h"
 #include "rules/trace.h"
 #include "table/tmainform.h"
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/statistics_dlg.h"
+#include "ui/statistics_keeper.h"
 #include "ui/zoom.h"
 
 namespace vesk {
@@ -76,6 +79,11 @@ bool Program::Create() {
     trace_->OnFailure = [this](const std::string& reason) { TraceFailed(reason); };
     form_->play.Listeners.Add(*trace_);
   }
+  statistics_ = std::make_unique<StatisticsKeeper>(*seams_.store);
+  // Play goes on whatever becomes of a write; the dialog tells what did not go in.
+  statisticsListener_ = std::make_unique<StatisticsListener>(
+      [this](const StatisticsChange& change) { statistics_->Record(change); });
+  form_->play.Listeners.Add(*statisticsListener_);
   if (!form_->FormCreate(options_.seed)) return false;
 
   window_ = std::make_unique<MainWindow>(*form_);
@@ -86,6 +94,8 @@ bool Program::Create() {
   firstStartDlg_ = new TFirstStartDlg(window_.get());
   QObject::connect(window_.get(), &MainWindow::aboutRequested, window_.get(), [this] { mbAboutClick(); });
   QObject::connect(window_.get(), &MainWindow::helpRequested, window_.get(), [this] { mbGetHelpClick(); });
+  QObject::connect(window_.get(), &MainWindow::statisticsRequested, window_.get(),
+                   [this] { mnStatisticsClick(); });
   return true;
 }
 
@@ -127,6 +137,20 @@ void Program::mbGetHelpClick() {
   // A child window, so it never keeps the program alive once the table closes.
   if (!help_) help_ = new HelpWindow(window_.get());
   help_->ShowContext(RulesHelpContext, [this](const std::string& text) { Message(text); });
+}
+
+void Program::mnStatisticsClick() {
+  if (!statisticsDlg_) {
+    StatisticsDialog::Hooks hooks;
+    hooks.read = [this] { return statistics_->Read(); };
+    hooks.reset = [this] { return statistics_->Reset(); };
+    hooks.message = [this](const std::string& text) { Message(text); };
+    statisticsDlg_ = new StatisticsDialog(std::move(hooks), window_.get());
+  } else {
+    // Another copy of the program may have counted since it was last open.
+    statisticsDlg_->Refresh();
+  }
+  Exec(*statisticsDlg_);
 }
 
 int RunVesk(const Options& options, StartUpSeams seams) {

@@ -23,6 +23,9 @@ class TraceWriter;
 class MainWindow;
 class TFirstStartDlg;
 class HelpWindow;
+class StatisticsDialog;
+class StatisticsKeeper;
+class StatisticsListener;
 
 // What the program reaches the outside through. Every empty member means the
 // real thing; tests fill in the ones they answer themselves.
@@ -53,12 +56,14 @@ class Program {
   void FormShow();
   void mbAboutClick();
   void mbGetHelpClick();
+  void mnStatisticsClick();
 
   TMainForm& Form() { return *form_; }
   MainWindow* Window() const { return window_.get(); }
   TAboutDlg* AboutDlg() const { return aboutDlg_; }
   TFirstStartDlg* FirstStartDlg() const { return firstStartDlg_; }
   HelpWindow* Help() const { return help_; }
+  StatisticsDialog* StatisticsDlg() const { return statisticsDlg_; }
 
  private:
   void Message(const std::string& text);
@@ -69,11 +74,15 @@ class Program {
   Options options_;
   StartUpSeams seams_;
   std::unique_ptr<TraceWriter> trace_;
+  // Made before the form and gone after it: the form tells them of play to its end.
+  std::unique_ptr<StatisticsKeeper> statistics_;
+  std::unique_ptr<StatisticsListener> statisticsListener_;
   std::unique_ptr<TMainForm> form_;
   std::unique_ptr<MainWindow> window_;
   TAboutDlg* aboutDlg_ = nullptr;          // owned by the window
   TFirstStartDlg* firstStartDlg_ = nullptr;  // owned by the window
   HelpWindow* help_ = nullptr;             // owned by the window, made at first use
+  StatisticsDialog* statisticsDlg_ = nullptr;  // owned by the window, made at first use
   bool shown_ = false;
   std::string zoomProblem_;  // told when the window is first shown
   bool zoomNotKeptTold_ = false;

@@ -14,6 +14,7 @@
 #include "ui/about_dlg.h"
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"
+#include "ui/statistics_dlg.h"
 
 namespace vesk {
 namespace {
@@ -140,6 +141,7 @@ TEST(ZoomAndDialogs, DialogsFollowTheDesktopNotTheZoom) {
   for (Started* s : {&at100, &at300}) {
     s->Window().ContentsAction()->trigger();
     s->Window().AboutAction()->trigger();
+    s->Window().StatisticsAction()->trigger();
   }
   EXPECT_EQ(at300.program->AboutDlg()->size(), at100.program->AboutDlg()->size());
   EXPECT_EQ(at300.program->AboutDlg()->font(), at100.program->AboutDlg()->font());
@@ -148,6 +150,9 @@ TEST(ZoomAndDialogs, DialogsFollowTheDesktopNotTheZoom) {
   ASSERT_NE(at300.program->Help(), nullptr);
   EXPECT_EQ(at300.program->Help()->Browser()->font(), at100.program->Help()->Browser()->font());
   EXPECT_EQ(at300.program->Help()->size(), at100.program->Help()->size());
+  ASSERT_NE(at300.program->StatisticsDlg(), nullptr);
+  EXPECT_EQ(at300.program->StatisticsDlg()->font(), at100.program->StatisticsDlg()->font());
+  EXPECT_EQ(at300.program->StatisticsDlg()->sizeHint(), at100.program->StatisticsDlg()->sizeHint());
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// What the player has won and lost over all the matches played, kept across
+// starts: a plain value, and the one rule by which each event of play changes it.
+#include <cstdint>
+
+namespace vesk {
+
+struct Statistics {
+  int32_t Won = 0, Lost = 0;
+  int32_t Unfinished = 0;  // left after a move had ended, before the verdict
+  int32_t Deals = 0;       // deals scored; a 60-60 deal dealt again is one
+  int32_t PlayerWindows = 0, ComputerWindows = 0;
+  int32_t Run = 0;  // positive: won in a row; negative: lost in a row; 0 before any
+  int32_t BestRun = 0, WorstRun = 0;  // longest winning and losing runs, both positive
+
+  constexpr bool operator==(const Statistics&) const = default;
+};
+
+enum class MatchOutcome { None, Won, Lost, Unfinished };
+
+// One thing to count, told at a moment when it may be written: a deal scored
+// (with the windows it gave), a match decided or left, or a deal that decided
+// its match, both at once.
+struct StatisticsChange {
+  bool dealScored = false;
+  uint16_t playerWindows = 0, computerWindows = 0;  // given in that deal
+  MatchOutcome outcome = MatchOutcome::None;
+
+  constexpr bool operator==(const StatisticsChange&) const = default;
+};
+
+// The figures after a change. Every count stops at the largest it can hold
+// rather than wrapping round.
+Statistics Applied(Statistics s, const StatisticsChange& change);
+
+}  // namespace vesk

@@ -1,0 +1,185 @@
+#include "ui/statistics_dlg.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/dialog_layout.h"
+
+namespace vesk {
+
+namespace {
+
+const QString None = QStringLiteral("\u2014");
+constexpr int DialogWidth = 360;
+
+// A ratio in tenths, halves rounded up, without going through floating point.
+QString Tenths(int64_t part, int64_t whole) {
+  const int64_t tenths = (part * 20 + whole) / (whole * 2);
+  return QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10);
+}
+
+bool AskYesNo(QWidget* parent, const QString& question) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Reset statistics"), question,
+                  QMessageBox::Yes | QMessageBox::No, parent);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+bool Has(const std::vector<std::string>& names, const char* name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+}  // namespace
+
+QString ShareWonText(int32_t won, int32_t lost) {
+  const int64_t played = int64_t{won} + lost;
+  if (played <= 0) return None;
+  return Tenths(int64_t{won} * 100, played) + QLatin1Char('%');
+}
+
+QString RunText(int32_t run) {
+  if (run > 0) return QString::number(run) + QStringLiteral(" won in a row");
+  if (run < 0) return QString::number(-int64_t{run}) + QStringLiteral(" lost in a row");
+  return None;
+}
+
+QString WindowsText(int32_t windows, int32_t finished) {
+  const QString average = finished > 0 ? Tenths(windows, finished) : None;
+  return QString::number(windows) + QStringLiteral(" (") + average +
+         QStringLiteral(" per finished match)");
+}
+
+StatisticsDialog::StatisticsDialog(Hooks hooks, QWidget* parent)
+    : QDialog(parent), hooks_(std::move(hooks)) {
+  setWindowTitle(QStringLiteral("Statistics"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setFont(DialogFont());
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(16);
+  grid->setVerticalSpacing(4);
+  int row = 0;
+  auto line = [&](const char* caption, bool gapAbove = false) {
+    if (gapAbove) grid->setRowMinimumHeight(row++, 6);
+    grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
+    auto* value = new QLabel(this);
+    value->setFont(DialogFont(0, true));
+    grid->addWidget(value, row++, 1);
+    return value;
+  };
+  Played = line("Matches played:");
+  Won = line("Won:");
+  Lost = line("Lost:");
+  Share = line("Share won:");
+  Run = line("Current run:", true);
+  BestRun = line("Longest winning run:");
+  WorstRun = line("Longest losing run:");
+  Deals = line("Deals played:", true);
+  PlayerWindows = line("Windows you received:");
+  ComputerWindows = line("Windows the computer received:");
+  Unfinished = line("Unfinished matches:", true);
+  grid->setColumnStretch(1, 1);
+
+  Note = new QLabel(QStringLiteral("A match left by \"New deal\" or by closing the window before its "
+                                   "last deal is scored is unfinished: it counts neither as won nor "
+                                   "as lost, and it neither breaks nor extends a run."),
+                    this);
+  Note->setWordWrap(true);
+  Problem = new QLabel(this);
+  Problem->setWordWrap(true);
+  Problem->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  Problem->setFont(DialogFont(0, true));
+  Problem->hide();
+
+  ResetBtn = new QPushButton(QStringLiteral("Reset"), this);
+  CloseBtn = new QPushButton(QStringLiteral("Close"), this);
+  for (QPushButton* b : {ResetBtn, CloseBtn}) b->setFixedSize(75, 25);
+  ResetBtn->setAutoDefault(false);
+  CloseBtn->setDefault(true);
+  connect(ResetBtn, &QPushButton::clicked, this, &StatisticsDialog::ResetClicked);
+  connect(CloseBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ResetBtn);
+  buttons->addStretch(1);
+  buttons->addWidget(CloseBtn);
+
+  auto* all = new QVBoxLayout(this);
+  all->setContentsMargins(16, 12, 16, 10);
+  all->setSpacing(10);
+  all->addLayout(grid);
+  all->addWidget(Note);
+  all->addWidget(Problem);
+  all->addLayout(buttons);
+  Refresh();
+}
+
+void StatisticsDialog::Refresh() {
+  const StatisticsReading r = hooks_.read ? hooks_.read() : StatisticsReading{};
+  const Statistics& s = r.figures;
+  const auto& bad = r.unreadable;
+  auto shown = [&](std::initializer_list<const char*> from, const QString& text) {
+    for (const char* name : from)
+      if (Has(bad, name)) return QStringLiteral("?");
+    return text;
+  };
+  const int64_t played = int64_t{s.Won} + s.Lost;
+  const int32_t finished = static_cast<int32_t>(std::min<int64_t>(played, INT32_MAX));
+  Played->setText(shown({"Won", "Lost"}, QString::number(played)));
+  Won->setText(shown({"Won"}, QString::number(s.Won)));
+  Lost->setText(shown({"Lost"}, QString::number(s.Lost)));
+  Share->setText(shown({"Won", "Lost"}, ShareWonText(s.Won, s.Lost)));
+  Run->setText(shown({"Run"}, RunText(s.Run)));
+  BestRun->setText(shown({"BestRun"}, QString::number(s.BestRun)));
+  WorstRun->setText(shown({"WorstRun"}, QString::number(s.WorstRun)));
+  Deals->setText(shown({"Deals"}, QString::number(s.Deals)));
+  PlayerWindows->setText(shown({"PlayerWindows", "Won", "Lost"}, WindowsText(s.PlayerWindows, finished)));
+  ComputerWindows->setText(
+      shown({"ComputerWindows", "Won", "Lost"}, WindowsText(s.ComputerWindows, finished)));
+  Unfinished->setText(shown({"Unfinished"}, QString::number(s.Unfinished)));
+
+  if (r.problem.empty()) {
+    Problem->hide();
+    Problem->clear();
+  } else {
+    Problem->setText(QString::fromStdString(r.problem));
+    Problem->show();
+  }
+  // As wide as the longest caption and figure side by side need, and no
+  // narrower than the note reads well in; the note and a problem wrap within
+  // it, and the height follows.
+  const int width = std::max(DialogWidth, layout()->minimumSize().width());
+  setFixedSize(width, layout()->totalHeightForWidth(width));
+}
+
+void StatisticsDialog::ResetClicked() {
+  const QString question = QString::fromUtf8(ResetQuestion);
+  const bool yes = hooks_.confirm ? hooks_.confirm(this, question) : AskYesNo(this, question);
+  if (!yes) return;
+  const std::string failure = hooks_.reset ? hooks_.reset() : std::string();
+  if (!failure.empty()) {
+    const std::string text =
+        "The statistics could not be reset.\n\n" + failure + "\n\nThey are as they were.";
+    if (hooks_.message)
+      hooks_.message(text);
+    else
+      ShowMessageBox(this, text);
+  }
+  Refresh();
+}
+
+void StatisticsDialog::showEvent(QShowEvent* e) {
+  Refresh();
+  QDialog::showEvent(e);
+  CentreOnScreen(*this);
+  CloseBtn->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace vesk
