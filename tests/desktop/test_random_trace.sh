@@ -60,10 +60,10 @@ new_deal() {
   focus_window "$WID"
 }
 
-# "&About" from the "&?" menu, beside the Game menu; its box is closed again.
+# "&About" from the "&?" menu, two to the right of the Game menu; its box is closed again.
 about() {
   open_game_menu
-  press_key Right
+  press_key Right Right
   press_key a
   focus_window "$(wait_window '^About Vesk$')"
   press_key Escape
