@@ -10,6 +10,7 @@
 
 #include "table/canvas.h"
 #include "table/card_art.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -127,22 +128,31 @@ TEST(CardArt, EveryNameHasItsSizeAtBothRatios) {
     }
 }
 
-TEST(CardArt, UnknownNamesGiveNoPicture) {
-  struct Row {
-    const char* name;
-    const char* why;
-  } rows[] = {
-      {"CARD9", "no tenth rank"},         {"CARD19", "no tenth rank of hearts"},
-      {"CARD39", "past the last face"},   {"CARD40", "no fifth suit"},
-      {"CARD-1", "negative"},             {"CARD+1", "signed"},
-      {"CARD05", "leading zero"},         {"CARD1x", "trailing letter"},
-      {"CARD", "no number"},              {"CARD100", "three digits"},
-      {"card0", "names are upper case"},  {" CARD0", "leading blank"},
-      {"SKIN1", "one back only"},         {"FOO", "no such picture"},
-      {"", "empty name"},
-  };
-  for (const Row& r : rows) EXPECT_TRUE(PaintPicture(r.name, 1).isNull()) << r.name << ": " << r.why;
-  EXPECT_TRUE(PaintPicture("CARD0", 0).isNull()) << "ratio 0";
+struct UnknownNameRow {
+  const char* label;
+  const char* name;
+};
+const UnknownNameRow kUnknownNameRows[] = {
+    {"no tenth rank", "CARD9"},         {"no tenth rank of hearts", "CARD19"},
+    {"past the last face", "CARD39"},   {"no fifth suit", "CARD40"},
+    {"negative", "CARD-1"},             {"signed", "CARD+1"},
+    {"leading zero", "CARD05"},         {"trailing letter", "CARD1x"},
+    {"no number", "CARD"},              {"three digits", "CARD100"},
+    {"names are upper case", "card0"},  {"leading blank", " CARD0"},
+    {"one back only", "SKIN1"},         {"no such picture", "FOO"},
+    {"empty name", ""},
+};
+
+class UnknownNamesGiveNoPicture : public ::testing::TestWithParam<UnknownNameRow> {};
+
+TEST_P(UnknownNamesGiveNoPicture, Row) {
+  EXPECT_TRUE(PaintPicture(GetParam().name, 1).isNull()) << '"' << GetParam().name << '"';
+}
+INSTANTIATE_TEST_SUITE_P(CardArt, UnknownNamesGiveNoPicture, ::testing::ValuesIn(kUnknownNameRows),
+                         test::ByLabel());
+
+TEST(CardArt, RatioZeroGivesNoPicture) {
+  EXPECT_TRUE(PaintPicture("CARD0", 0).isNull());
 }
 
 TEST(CardArt, SuitColoursOnIndicesAndPips) {

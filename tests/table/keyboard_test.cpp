@@ -63,10 +63,8 @@ class ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard
 
 TEST_P(ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard, Row) {
   const ReadKeyRow& r = GetParam();
-  {
-    SCOPED_TRACE(r.label);
-    EXPECT_EQ(ReadTableKey(r.key, r.mods, r.scan), r.want);
-  }
+  SCOPED_TRACE(r.label);
+  EXPECT_EQ(ReadTableKey(r.key, r.mods, r.scan), r.want);
 }
 INSTANTIATE_TEST_SUITE_P(TableKeys, ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard, ::testing::ValuesIn(kReadKeyRows),
                          test::ByLabel());

@@ -68,24 +68,22 @@ class MakeMoveShowsTheSideToLeadFirstThenThreeAces
 
 TEST_P(MakeMoveShowsTheSideToLeadFirstThenThreeAces, Row) {
   const MakeMoveRow& r = GetParam();
-  {
-    Deal(r.my, r.his, C(r.trumpCard), r.myMove);
-    f.MakeMove();
-    EXPECT_EQ(f.Status(0), r.panel0) << r.name;
-    EXPECT_EQ(f.data.MoveWasMine, r.myMove) << r.name;
-    EXPECT_EQ(f.play.ErrorLog.Entries, 0) << r.name;
-    const std::string shown = r.panel0;
-    if (shown.find(" HAVE GOT ") != std::string::npos) {
-      EXPECT_TRUE(f.Button3.Visible) << r.name << ": a combination ends the move at once";
-      EXPECT_EQ(f.Button3OnClick, &TMainForm::EndParty) << r.name;
-      EXPECT_EQ(f.data.MyPoints + f.data.HisPoints, HandPoints(r.my) + HandPoints(r.his))
-          << r.name << ": all six cards are collected";
-    } else {
-      EXPECT_EQ(f.PaintBoxOnMouseUp, &TMainForm::ChooseCard) << r.name;
-      EXPECT_FALSE(f.Button3.Visible) << r.name;
-      EXPECT_EQ(f.Status(1), "Choose the card to play with") << r.name;
-      EXPECT_EQ(f.data.MyPlayed > 0, r.myMove == 1) << r.name << ": only my lead lays cards";
-    }
+  Deal(r.my, r.his, C(r.trumpCard), r.myMove);
+  f.MakeMove();
+  EXPECT_EQ(f.Status(0), r.panel0) << r.name;
+  EXPECT_EQ(f.data.MoveWasMine, r.myMove) << r.name;
+  EXPECT_EQ(f.play.ErrorLog.Entries, 0) << r.name;
+  const std::string shown = r.panel0;
+  if (shown.find(" HAVE GOT ") != std::string::npos) {
+    EXPECT_TRUE(f.Button3.Visible) << r.name << ": a combination ends the move at once";
+    EXPECT_EQ(f.Button3OnClick, &TMainForm::EndParty) << r.name;
+    EXPECT_EQ(f.data.MyPoints + f.data.HisPoints, HandPoints(r.my) + HandPoints(r.his))
+        << r.name << ": all six cards are collected";
+  } else {
+    EXPECT_EQ(f.PaintBoxOnMouseUp, &TMainForm::ChooseCard) << r.name;
+    EXPECT_FALSE(f.Button3.Visible) << r.name;
+    EXPECT_EQ(f.Status(1), "Choose the card to play with") << r.name;
+    EXPECT_EQ(f.data.MyPlayed > 0, r.myMove == 1) << r.name << ": only my lead lays cards";
   }
 }
 INSTANTIATE_TEST_SUITE_P(TurnFlow, MakeMoveShowsTheSideToLeadFirstThenThreeAces, ::testing::ValuesIn(kMakeMoveRows),

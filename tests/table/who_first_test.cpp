@@ -6,6 +6,7 @@
 #include "rules/deal.h"
 #include "table/picture_checks.h"
 #include "table/tmainform.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -127,41 +128,55 @@ TEST_F(WhoFirst, EveryColumnOfTheFanPicksItsPosition) {
   }
 }
 
-TEST_F(WhoFirst, HitAreasAtTheirEdges) {
-  struct Row {
-    const char* label;
-    int32_t X, Y;
-    uint8_t pick;
-  };
-  const Row hits[] = {
-      {"top left of the strips", 25, 10, 36}, {"last column of 36", 31, 50, 36},
-      {"first column of 35", 32, 50, 35},     {"bottom right of the strips", 361, 81, 8},
-      {"top left of the top back", 362, 10, 7}, {"bottom right of the top back", 457, 81, 7},
-  };
-  for (const Row& r : hits) {
-    Start();
-    f.PaintBoxMouseUp(r.X, r.Y);
-    EXPECT_TRUE(ShowsAt(11, f.data.Pack[r.pick])) << r.label;
-  }
+struct HitRow {
+  const char* label;
+  int32_t X, Y;
+  uint8_t pick;
+};
+const HitRow kHitRows[] = {
+    {"top left of the strips", 25, 10, 36},       {"last column of 36", 31, 50, 36},
+    {"first column of 35", 32, 50, 35},           {"bottom right of the strips", 361, 81, 8},
+    {"top left of the top back", 362, 10, 7},     {"bottom right of the top back", 457, 81, 7},
+};
 
-  const Row misses[] = {{"left of the fan", 24, 50, 0},
-                        {"right of the fan", 458, 50, 0},
-                        {"above the fan", 200, 9, 0},
-                        {"below the fan", 200, 82, 0}};
+class HitAreasAtTheirEdges : public WhoFirst, public ::testing::WithParamInterface<HitRow> {};
+
+TEST_P(HitAreasAtTheirEdges, Row) {
+  const HitRow& r = GetParam();
+  Start();
+  f.PaintBoxMouseUp(r.X, r.Y);
+  EXPECT_TRUE(ShowsAt(11, f.data.Pack[r.pick]));
+}
+INSTANTIATE_TEST_SUITE_P(WhoFirst, HitAreasAtTheirEdges, ::testing::ValuesIn(kHitRows), test::ByLabel());
+
+struct MissRow {
+  const char* label;
+  int32_t X, Y;
+};
+const MissRow kMissRows[] = {{"left of the fan", 24, 50},
+                             {"right of the fan", 458, 50},
+                             {"above the fan", 200, 9},
+                             {"below the fan", 200, 82}};
+
+class ReleasesBesideTheFanChangeNothing : public WhoFirst,
+                                          public ::testing::WithParamInterface<MissRow> {};
+
+TEST_P(ReleasesBesideTheFanChangeNothing, Row) {
+  const MissRow& r = GetParam();
   Start();
   const QImage before = f.Table().Image().copy();
-  for (const Row& r : misses) {
-    f.PaintBoxMouseUp(r.X, r.Y);
-    EXPECT_EQ(f.Table().Image(), before) << r.label;
-    EXPECT_EQ(f.data.MyPlayed, 0) << r.label;
-    EXPECT_EQ(f.PaintBoxOnMouseUp, &TMainForm::WhoFirstClick) << r.label;
-    EXPECT_FALSE(f.Button3.Visible) << r.label;
-  }
+  f.PaintBoxMouseUp(r.X, r.Y);
+  EXPECT_EQ(f.Table().Image(), before);
+  EXPECT_EQ(f.data.MyPlayed, 0);
+  EXPECT_EQ(f.PaintBoxOnMouseUp, &TMainForm::WhoFirstClick);
+  EXPECT_FALSE(f.Button3.Visible);
   EXPECT_TRUE(calls.empty());
   f.PaintBoxMouseUp(200, 50);
   EXPECT_TRUE(ShowsAt(11, f.data.Pack[ExpectedPick(200)])) << "a later release still counts";
   EXPECT_TRUE(f.Button3.Visible);
 }
+INSTANTIATE_TEST_SUITE_P(WhoFirst, ReleasesBesideTheFanChangeNothing, ::testing::ValuesIn(kMissRows),
+                         test::ByLabel());
 
 TEST_F(WhoFirst, LowerDrawValueLeadsForEveryPairOfRanks) {
   const uint8_t ranks[] = {6, 7, 8, 9, Jack, Queen, King, Ten, Ace};
@@ -185,33 +200,38 @@ TEST_F(WhoFirst, LowerDrawValueLeadsForEveryPairOfRanks) {
     }
 }
 
-TEST_F(WhoFirst, VerdictExamples) {
-  struct Row {
-    const char* label;
-    Card his, mine;
-    const char* verdict;
-  };
-  const Row rows[] = {
-      {"human ace against a six", {Clubs, Ace}, {Spades, 6}, "You are leading first"},
-      {"human ace against a jack", {Clubs, Ace}, {Spades, Jack}, "You are leading first"},
-      {"human ten against a nine", {Clubs, Ten}, {Spades, 9}, "I am leading first"},
-      {"human ten against an ace", {Clubs, Ten}, {Spades, Ace}, "I am leading first"},
-      {"human king against a jack", {Clubs, King}, {Spades, Jack}, "I am leading first"},
-  };
-  for (const Row& r : rows) {
-    f.data.Pack[33] = r.his;
-    f.data.Pack[7] = r.mine;
-    f.data.MyMove = r.verdict[0] == 'I' ? 0 : 1;  // the opposite, so the draw must set it
-    Start();
-    Offer({7});
-    f.PaintBoxMouseUp(ColumnFor(33), 60);
-    EXPECT_EQ(f.Status(0), r.verdict) << r.label;
-    EXPECT_TRUE(f.Label1.Visible) << r.label;
-    EXPECT_TRUE(f.Button3.Visible && f.Button3.Focused) << r.label;
-    EXPECT_EQ(f.Button3OnClick, &TMainForm::WhoFirstPress) << r.label;
+struct VerdictRow {
+  const char* label;
+  Card his, mine;
+  const char* verdict;
+};
+const VerdictRow kVerdictRows[] = {
+    {"human ace against a six", {Clubs, Ace}, {Spades, 6}, "You are leading first"},
+    {"human ace against a jack", {Clubs, Ace}, {Spades, Jack}, "You are leading first"},
+    {"human ten against a nine", {Clubs, Ten}, {Spades, 9}, "I am leading first"},
+    {"human ten against an ace", {Clubs, Ten}, {Spades, Ace}, "I am leading first"},
+    {"human king against a jack", {Clubs, King}, {Spades, Jack}, "I am leading first"},
+};
+
+class VerdictExamples : public WhoFirst, public ::testing::WithParamInterface<VerdictRow> {};
+
+TEST_P(VerdictExamples, Row) {
+  const VerdictRow& r = GetParam();
+  f.data.Pack[33] = r.his;
+  f.data.Pack[7] = r.mine;
+  f.data.MyMove = r.verdict[0] == 'I' ? 0 : 1;  // the opposite, so the draw must set it
+  Start();
+  Offer({7});
+  f.PaintBoxMouseUp(ColumnFor(33), 60);
+  EXPECT_EQ(f.Status(0), r.verdict);
+  EXPECT_TRUE(f.Label1.Visible);
+  EXPECT_TRUE(f.Button3.Visible && f.Button3.Focused);
+  EXPECT_EQ(f.Button3OnClick, &TMainForm::WhoFirstPress);
+  if (std::string(r.label) == "human king against a jack") {
+    EXPECT_TRUE(test::SaveArtifact(f.Table(), "who_first_result.png"));
   }
-  EXPECT_TRUE(test::SaveArtifact(f.Table(), "who_first_result.png"));
 }
+INSTANTIATE_TEST_SUITE_P(WhoFirst, VerdictExamples, ::testing::ValuesIn(kVerdictRows), test::ByLabel());
 
 TEST_F(WhoFirst, ComputerSkipsTheHumansRankUntilAnotherComesUp) {
   // The human takes the trump card; three more nines lie among 7..34.
