@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "table/canvas.h"
@@ -307,30 +308,42 @@ TEST(CardArt, PicturesAreStableAndDistinct) {
       EXPECT_NE(pictures[a], pictures[b]) << AllPictures()[a].name << " vs " << AllPictures()[b].name;
 }
 
-TEST(CardArt, BackSlotAndWindowShowTheirColours) {
-  auto blue = [](QRgb c) { return qBlue(c) > 110 && qRed(c) < 80 && qGreen(c) < 110; };
-  auto darkGreen = [](QRgb c) { return qGreen(c) > 50 && qGreen(c) < 120 && qRed(c) < 40 && qBlue(c) < 50; };
-  auto lightGreen = [](QRgb c) { return qGreen(c) > 160 && qRed(c) < 140 && qBlue(c) < 140; };
-  auto tableGreen = [](QRgb c) { return c == TableGreen.rgb(); };
-  struct Row {
-    const char* name;
-    int x, y;
-    std::function<bool(QRgb)> colour;
-    const char* what;
-  } rows[] = {
-      {"SKIN0", 4, 48, blue, "blue border, left"},      {"SKIN0", 35, 92, blue, "blue border, bottom"},
-      {"SKINT0", 48, 4, blue, "blue border, turned"},   {"EMPTY0", 35, 48, darkGreen, "dark field"},
-      {"EMPTY0", 10, 10, darkGreen, "dark field, corner"}, {"EMPTY0", 55, 48, lightGreen, "ring"},
-      {"BRKWIN", 2, 25, tableGreen, "green ground"},     {"BRKWIN", 67, 3, tableGreen, "green ground"},
-  };
-  for (int dpr : {1, 2})
-    for (const Row& r : rows) {
-      const QImage img = PaintPicture(r.name, dpr);
-      // The middle of the logical pixel, so edges at ratio 2 do not decide.
-      EXPECT_TRUE(r.colour(img.pixel(r.x * dpr + dpr / 2, r.y * dpr + dpr / 2)))
-          << r.name << " " << r.what << " at ratio " << dpr;
-    }
+bool Blue(QRgb c) { return qBlue(c) > 110 && qRed(c) < 80 && qGreen(c) < 110; }
+bool DarkGreen(QRgb c) { return qGreen(c) > 50 && qGreen(c) < 120 && qRed(c) < 40 && qBlue(c) < 50; }
+bool LightGreen(QRgb c) { return qGreen(c) > 160 && qRed(c) < 140 && qBlue(c) < 140; }
+bool IsTableGreen(QRgb c) { return c == TableGreen.rgb(); }
+
+struct ColourRow {
+  const char* label;
+  const char* name;
+  int x, y;
+  bool (*colour)(QRgb);
+};
+const ColourRow kColourRows[] = {
+    {"back: blue border, left", "SKIN0", 4, 48, Blue},
+    {"back: blue border, bottom", "SKIN0", 35, 92, Blue},
+    {"sideways back: blue border", "SKINT0", 48, 4, Blue},
+    {"empty slot: dark field", "EMPTY0", 35, 48, DarkGreen},
+    {"empty slot: dark field, corner", "EMPTY0", 10, 10, DarkGreen},
+    {"empty slot: ring", "EMPTY0", 55, 48, LightGreen},
+    {"window mark: green ground, left", "BRKWIN", 2, 25, IsTableGreen},
+    {"window mark: green ground, top right", "BRKWIN", 67, 3, IsTableGreen},
+};
+
+class BackSlotAndWindowShowTheirColours : public ::testing::TestWithParam<std::tuple<ColourRow, int>> {};
+
+TEST_P(BackSlotAndWindowShowTheirColours, Row) {
+  const auto& [r, dpr] = GetParam();
+  const QImage img = PaintPicture(r.name, dpr);
+  // The middle of the logical pixel, so edges at ratio 2 do not decide.
+  EXPECT_TRUE(r.colour(img.pixel(r.x * dpr + dpr / 2, r.y * dpr + dpr / 2)));
 }
+INSTANTIATE_TEST_SUITE_P(CardArt, BackSlotAndWindowShowTheirColours,
+                         ::testing::Combine(::testing::ValuesIn(kColourRows), ::testing::Values(1, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<ColourRow, int>>& p) {
+                           return test::RowName(std::string(std::get<0>(p.param).label) + " at ratio " +
+                                                std::to_string(std::get<1>(p.param)));
+                         });
 
 TEST(CardArt, SidewaysBackIsTheBackTurned) {
   for (int dpr : {1, 2}) {

@@ -112,47 +112,59 @@ TEST_F(TurnFlow, MakeMoveClearsTheMiddleAndDrawsBothHands) {
   }
 }
 
-TEST_F(TurnFlow, EndMoveWritesTheResultUnlessANoticeStands) {
-  const struct {
-    const char* before;
-    uint8_t myMove;
-    const char* after;
-  } rows[] = {
-      {"BUT I HAVE BEATEN IT!", 0, "BUT I HAVE BEATEN IT!"},
-      {"BUT YOU HAVE BEATEN IT!", 1, "BUT YOU HAVE BEATEN IT!"},
-      {"Choose the card to play with", 1, "The trick is mine"},
-      {"Choose another card or cancel the lead", 0, "The trick is yours"},
-      {" ", 0, "The trick is yours"},
-      {"", 1, "The trick is mine"},
-  };
-  for (const auto& r : rows) {
-    f.HideButton3();
-    f.PaintBoxOnMouseUp = nullptr;
-    f.SetStatus(1, r.before);
-    f.data.MyMove = r.myMove;
-    f.EndMove();
-    EXPECT_EQ(f.Status(1), r.after) << r.before;
-    EXPECT_TRUE(f.Button3.Visible && f.Button3.Focused) << r.before;
-    EXPECT_EQ(f.Button3OnClick, &TMainForm::EndParty) << r.before;
-    EXPECT_EQ(f.PaintBoxOnMouseUp, nullptr) << r.before;
-  }
-}
+struct EndMoveRow {
+  const char* label;
+  const char* before;
+  uint8_t myMove;
+  const char* after;
+};
+const EndMoveRow kEndMoveRows[] = {
+    {"the computer's notice stands", "BUT I HAVE BEATEN IT!", 0, "BUT I HAVE BEATEN IT!"},
+    {"the human's notice stands", "BUT YOU HAVE BEATEN IT!", 1, "BUT YOU HAVE BEATEN IT!"},
+    {"the prompt gives way", "Choose the card to play with", 1, "The trick is mine"},
+    {"the refusal gives way", "Choose another card or cancel the lead", 0, "The trick is yours"},
+    {"a blank gives way", " ", 0, "The trick is yours"},
+    {"an empty text gives way", "", 1, "The trick is mine"},
+};
 
-TEST_F(TurnFlow, EndMoveCounters) {
-  const struct {
-    uint16_t mine, his;
-    const char *myText, *hisText;
-  } rows[] = {{0, 0, "I've got 0 points", "You've got 0 points"},
-              {27, 93, "I've got 27 points", "You've got 93 points"},
-              {120, 0, "I've got 120 points", "You've got 0 points"}};
-  for (const auto& r : rows) {
-    f.data.MyPoints = r.mine;
-    f.data.HisPoints = r.his;
-    f.EndMove();
-    EXPECT_EQ(f.MyPts.Caption, r.myText);
-    EXPECT_EQ(f.HisPts.Caption, r.hisText);
-  }
+class EndMoveWritesTheResultUnlessANoticeStands
+    : public TurnFlow, public ::testing::WithParamInterface<EndMoveRow> {};
+
+TEST_P(EndMoveWritesTheResultUnlessANoticeStands, Row) {
+  const EndMoveRow& r = GetParam();
+  f.HideButton3();
+  f.PaintBoxOnMouseUp = nullptr;
+  f.SetStatus(1, r.before);
+  f.data.MyMove = r.myMove;
+  f.EndMove();
+  EXPECT_EQ(f.Status(1), r.after);
+  EXPECT_TRUE(f.Button3.Visible && f.Button3.Focused);
+  EXPECT_EQ(f.Button3OnClick, &TMainForm::EndParty);
+  EXPECT_EQ(f.PaintBoxOnMouseUp, nullptr);
 }
+INSTANTIATE_TEST_SUITE_P(TurnFlow, EndMoveWritesTheResultUnlessANoticeStands, ::testing::ValuesIn(kEndMoveRows),
+                         ByLabel());
+
+struct CountersRow {
+  const char* label;
+  uint16_t mine, his;
+  const char *myText, *hisText;
+};
+const CountersRow kCountersRows[] = {{"none yet", 0, 0, "I've got 0 points", "You've got 0 points"},
+                                     {"both under way", 27, 93, "I've got 27 points", "You've got 93 points"},
+                                     {"all to the computer", 120, 0, "I've got 120 points", "You've got 0 points"}};
+
+class EndMoveCounters : public TurnFlow, public ::testing::WithParamInterface<CountersRow> {};
+
+TEST_P(EndMoveCounters, Row) {
+  const CountersRow& r = GetParam();
+  f.data.MyPoints = r.mine;
+  f.data.HisPoints = r.his;
+  f.EndMove();
+  EXPECT_EQ(f.MyPts.Caption, r.myText);
+  EXPECT_EQ(f.HisPts.Caption, r.hisText);
+}
+INSTANTIATE_TEST_SUITE_P(TurnFlow, EndMoveCounters, ::testing::ValuesIn(kCountersRows), ByLabel());
 
 TEST_F(TurnFlow, HiddenContinueAndUnboundTableDoNothing) {
   // A human lead begins with Continue hidden and still bound to the end of the

@@ -288,46 +288,49 @@ TEST_F(WhoFirst, AfterTheResultTheTableIgnoresClicks) {
 
 // The draw neither shows nor hides the counters: they stay as the start of
 // the deal left them, emptied, up only when the match was interrupted.
-TEST(WhoFirstCounters, TheDrawLeavesTheCountersAsTheDealStartLeftThem) {
-  struct Row {
-    const char* label;
-    bool shown;
-    const char* myPts;
-    const char* hisPts;
-  };
-  const Row rows[] = {
-      {"the program's first match", false, "", ""},
-      {"after a verdict", false, "I've got 35 points", "You've got 85 points"},
-      {"\"&New deal\" in the middle of a match", true, "I've got 8 points", "You've got 4 points"},
-  };
-  for (const Row& r : rows) {
-    int draws = 0;
-    for (uint64_t seed = 1; seed <= 12; ++seed) {
-      TMainForm f;
-      ASSERT_TRUE(f.FormCreate(seed));
-      f.MyPts.Visible = f.HisPts.Visible = r.shown;
-      f.MyPts.Caption = r.myPts;
-      f.HisPts.Caption = r.hisPts;
-      f.mnStartClick();
-      if (f.PaintBoxOnMouseUp != &TMainForm::WhoFirstClick) {
-        EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible) << r.label << ", seed " << seed
-                                                         << ": play without the draw shows them";
-        continue;
-      }
-      ++draws;
-      const std::string at = std::string(r.label) + ", seed " + std::to_string(seed);
-      EXPECT_EQ(f.MyPts.Visible, r.shown) << at << ": waiting for the pick";
-      EXPECT_EQ(f.HisPts.Visible, r.shown) << at << ": waiting for the pick";
-      EXPECT_EQ(f.MyPts.Caption, "") << at;
-      EXPECT_EQ(f.HisPts.Caption, "") << at;
-      f.PaintBoxMouseUp(400, 50);
-      EXPECT_EQ(f.MyPts.Visible && f.HisPts.Visible, r.shown) << at << ": both cards shown";
-      f.Button3Click();
-      EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible) << at << ": play has begun";
+struct CountersRow {
+  const char* label;
+  bool shown;
+  const char* myPts;
+  const char* hisPts;
+};
+const CountersRow kCountersRows[] = {
+    {"the program's first match", false, "", ""},
+    {"after a verdict", false, "I've got 35 points", "You've got 85 points"},
+    {"\"&New deal\" in the middle of a match", true, "I've got 8 points", "You've got 4 points"},
+};
+
+class TheDrawLeavesTheCountersAsTheDealStartLeftThem : public ::testing::TestWithParam<CountersRow> {};
+
+TEST_P(TheDrawLeavesTheCountersAsTheDealStartLeftThem, Row) {
+  const CountersRow& r = GetParam();
+  int draws = 0;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    TMainForm f;
+    ASSERT_TRUE(f.FormCreate(seed));
+    f.MyPts.Visible = f.HisPts.Visible = r.shown;
+    f.MyPts.Caption = r.myPts;
+    f.HisPts.Caption = r.hisPts;
+    f.mnStartClick();
+    if (f.PaintBoxOnMouseUp != &TMainForm::WhoFirstClick) {
+      EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible) << "seed " << seed << ": play without the draw shows them";
+      continue;
     }
-    EXPECT_GT(draws, 0) << r.label << ": no seed opened the draw";
+    ++draws;
+    const std::string at = "seed " + std::to_string(seed);
+    EXPECT_EQ(f.MyPts.Visible, r.shown) << at << ": waiting for the pick";
+    EXPECT_EQ(f.HisPts.Visible, r.shown) << at << ": waiting for the pick";
+    EXPECT_EQ(f.MyPts.Caption, "") << at;
+    EXPECT_EQ(f.HisPts.Caption, "") << at;
+    f.PaintBoxMouseUp(400, 50);
+    EXPECT_EQ(f.MyPts.Visible && f.HisPts.Visible, r.shown) << at << ": both cards shown";
+    f.Button3Click();
+    EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible) << at << ": play has begun";
   }
+  EXPECT_GT(draws, 0) << "no seed opened the draw";
 }
+INSTANTIATE_TEST_SUITE_P(WhoFirstCounters, TheDrawLeavesTheCountersAsTheDealStartLeftThem,
+                         ::testing::ValuesIn(kCountersRows), test::ByLabel());
 
 TEST_F(WhoFirst, ContinueLeavesThePackAsAfterADeal) {
   Start();
