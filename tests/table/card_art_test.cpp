@@ -37,11 +37,11 @@ std::vector<Face> Faces() {
 
 std::vector<Named> AllPictures() {
   std::vector<Named> out;
-  for (const Face& f : Faces()) out.push_back({f.name, 71, 96});
-  out.push_back({"SKIN0", 71, 96});
-  out.push_back({"EMPTY0", 71, 96});
-  out.push_back({"SKINT0", 96, 71});
-  out.push_back({"BRKWIN", 70, 50});
+  for (const Face& f : Faces()) out.push_back({f.name, CardWidth, CardHeight});
+  out.push_back({"SKIN0", CardWidth, CardHeight});
+  out.push_back({"EMPTY0", CardWidth, CardHeight});
+  out.push_back({"SKINT0", BackWidth, BackHeight});
+  out.push_back({"BRKWIN", WindowMarkWidth, WindowMarkHeight});
   return out;
 }
 
@@ -169,7 +169,7 @@ TEST(CardArt, SuitColoursOnIndicesAndPips) {
       }
       // Number cards and aces show nothing but the suit's colour on white.
       if (f.rank == 13 || f.rank == 14 || f.rank < 10) {
-        const QRect whole(0, 0, 71, 96);
+        const QRect whole(0, 0, CardWidth, CardHeight);
         EXPECT_EQ(Count(img, whole, RedSuit(f.suit) ? IsBlack : IsRed), 0);
       }
     }
@@ -298,7 +298,7 @@ TEST(CardArt, SixAndNineReadDifferentlyTurnedHalfACircle) {
 TEST(CardArt, PicturesAreStableAndDistinct) {
   std::vector<QImage> pictures;
   for (const Named& n : AllPictures()) {
-    if (n.w != 71) continue;
+    if (n.w != CardWidth) continue;
     pictures.push_back(PaintPicture(n.name, 1));
     EXPECT_EQ(pictures.back(), PaintPicture(n.name, 1)) << n.name << " painted twice";
   }
@@ -387,7 +387,7 @@ TEST(CardArt, ProgramPictureIsASquareWithClearCorners) {
 
 // Sheets of every picture framed as the table frames them, for the eye.
 QImage Sheet(int dpr) {
-  constexpr int gap = 8, cellW = 71 + gap, cellH = 96 + gap;
+  constexpr int gap = 8, cellW = CardWidth + gap, cellH = CardHeight + gap;
   Canvas sheet(gap + 9 * cellW, gap + 5 * cellH, dpr);
   sheet.BrushColor = TableGreen;
   sheet.PenColor = TableGreen;
@@ -412,7 +412,7 @@ QImage Sheet(int dpr) {
   framed(gap, y, PaintPicture("SKIN0", dpr), true);
   framed(gap + cellW, y, PaintPicture("EMPTY0", dpr), true);
   framed(gap + 2 * cellW, y, PaintPicture("SKINT0", dpr), true);
-  framed(gap + 2 * cellW + 96 + gap, y, PaintPicture("BRKWIN", dpr), false);
+  framed(gap + 2 * cellW + BackWidth + gap, y, PaintPicture("BRKWIN", dpr), false);
   return sheet.Image();
 }
 

@@ -169,7 +169,7 @@ TEST_F(CardChoice, ALoneCardLeftInSlot2IsPlayedFromSlot1) {
   // The picture agrees: slot 2 is table again and the card shows in slot 1
   // wherever the computer's answer, laid across it, leaves it uncovered.
   const Point slot1 = f.data.CardPos[4], slot2 = f.data.CardPos[5];
-  EXPECT_TRUE(AllGreen({slot2.X, slot2.Y, slot2.X + 71, slot2.Y + 96}));
+  EXPECT_TRUE(AllGreen({slot2.X, slot2.Y, slot2.X + CardWidth, slot2.Y + CardHeight}));
   EXPECT_TRUE(ShowsPart(slot1, C("JS"), {282, 166, 295, 260})) << "right of the answer";
   EXPECT_TRUE(ShowsPart(slot1, C("JS"), {226, 242, 295, 260})) << "below the answer";
 }

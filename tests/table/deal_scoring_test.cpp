@@ -129,7 +129,8 @@ TEST_F(DealEnd, MarksStandFourToARowPixelForPixel) {
       const std::string label = std::string(side) + " mark " + std::to_string(i);
       EXPECT_TRUE(Shows(t, p.X, p.Y, f.WindowMark)) << label;
       EXPECT_TRUE(Green(p.X - 1, p.Y) && Green(p.X, p.Y - 1)) << label << " top left";
-      EXPECT_TRUE(Green(p.X + 70, p.Y + 49) && Green(p.X + 69, p.Y + 50)) << label << " bottom right";
+      EXPECT_TRUE(Green(p.X + WindowMarkWidth, p.Y + WindowMarkHeight - 1) &&
+                  Green(p.X + WindowMarkWidth - 1, p.Y + WindowMarkHeight)) << label << " bottom right";
     }
   // No ninth mark and nothing between the two sides' rows.
   EXPECT_TRUE(Green(200, 140) && Green(300, 200) && Green(440, 279));

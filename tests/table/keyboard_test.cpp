@@ -28,7 +28,7 @@ std::vector<int> SlotsHit(const TMainForm& f, Point p) {
   std::vector<int> hit;
   for (int i = 1; i <= 6; ++i) {
     const Point c = f.data.CardPos[i];
-    if (TMainForm::InRect(c.X, c.Y, c.X + 71, c.Y + 96, p.X, p.Y)) hit.push_back(i);
+    if (TMainForm::InRect(c.X, c.Y, c.X + CardWidth, c.Y + CardHeight, p.X, p.Y)) hit.push_back(i);
   }
   return hit;
 }

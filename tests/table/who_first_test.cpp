@@ -104,11 +104,12 @@ TEST_F(WhoFirst, StartLaysOutTheFanOverTheTrumpCard) {
   const QImage back = f.PackBack.convertToFormat(t.Image().format());
   // Every back but the last shows a 12-column strip of its left edge, unframed.
   for (int j = 0; j < 28; ++j)
-    EXPECT_EQ(Region(t, 25 + 12 * j, 10, 12, 71), back.copy(0, 0, 12, 71)) << "strip " << j;
+    EXPECT_EQ(Region(t, FanLeft + FanStep * j, FanTop, FanStep, BackHeight), back.copy(0, 0, FanStep, BackHeight))
+        << "strip " << j;
   EXPECT_TRUE(Shows(t, 361, 10, f.PackBack)) << "the top back lies whole";
   // Only the trump card's lower part shows, rows 81 to 140.
   const QImage trump = pictures(f.data.Pack[36]);
-  EXPECT_EQ(Region(t, 37, 81, 71, 60), trump.copy(0, 36, 71, 60));
+  EXPECT_EQ(Region(t, 37, 81, CardWidth, 60), trump.copy(0, 36, CardWidth, 60));
   // Green all round the fan.
   for (int x = 24; x <= 457; x += 433) EXPECT_EQ(t.Pixel(x, 40), TableGreen) << x;
   EXPECT_EQ(t.Pixel(200, 9), TableGreen);
@@ -348,10 +349,7 @@ TEST_F(WhoFirst, ContinueLeavesThePackAsAfterADeal) {
   dealt.FillGreen(0, 0, 522, 390);
   dealt.DrawPack();
   std::vector<Rect> moveArea{{210, 145, 476, 261}};
-  for (int slot : {1, 2, 3, 7, 8, 9}) {
-    const Point p = f.data.CardPos[slot];
-    moveArea.push_back({p.X, p.Y, p.X + 71, p.Y + 96});
-  }
+  for (int slot : {1, 2, 3, 7, 8, 9}) moveArea.push_back(CardAt(f.data.CardPos[slot]));
   const auto difference = test::FirstDifference(f.Table(), dealt.Table(), moveArea);
   EXPECT_FALSE(difference) << "first differing pixel " << *difference;
 }
