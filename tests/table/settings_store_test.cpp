@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/copies_at_once.h"
+
 namespace vesk {
 namespace {
 
@@ -167,39 +169,14 @@ TEST_F(SettingsFileTest, UnwritableFolderIsToldWithThePath) {
   EXPECT_EQ(Get(Path("blocker")), "not a folder");
 }
 
-// Runs body in a child process that starts once the gate's write end is
-// closed everywhere.
-pid_t Child(const int (&gate)[2], const std::function<void()>& body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(gate[1]);
-    char c;
-    if (read(gate[0], &c, 1) < 0) _exit(3);
-    body();
-    _exit(0);
-  }
-  return pid;
-}
-
 TEST_F(SettingsFileTest, CopiesChangingTheFileAtOnceAllCount) {
   const std::string path = Path("Xol software/Vesk.conf");
   Put(path, "[General]\nStartCount=100\nOther=keep me\n");
   constexpr int copies = 6, steps = 15;
-  int gate[2];
-  ASSERT_EQ(pipe(gate), 0);
-  std::vector<pid_t> children;
-  for (int i = 0; i < copies; ++i)
-    children.push_back(Child(gate, [&path] {
-      for (int s = 0; s < steps; ++s)
-        if (!Step(SettingsStore(path)).empty()) _exit(1);
-    }));
-  close(gate[0]);
-  close(gate[1]);  // every child's read returns at once
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  }
+  test::RunCopiesAtOnce(copies, [&path] {
+    for (int s = 0; s < steps; ++s)
+      if (!Step(SettingsStore(path)).empty()) _exit(1);
+  });
   EXPECT_EQ(SettingsStore(path).Read().Get(StartCountKey).value, 100 + copies * steps);
   EXPECT_TRUE(Get(path).contains("Other=keep me"));
 }
@@ -213,7 +190,7 @@ TEST_F(SettingsFileTest, AWriteKilledHalfwayLeavesAWholeFile) {
     const int64_t before = *SettingsStore(path).Read().Get(StartCountKey).value;
     int gate[2];
     ASSERT_EQ(pipe(gate), 0);
-    const pid_t writer = Child(gate, [&path] {
+    const pid_t writer = test::ChildAtGate(gate, [&path] {
       for (;;) Step(SettingsStore(path));
     });
     close(gate[0]);
