@@ -114,11 +114,12 @@ TEST_P(DiscardToFrontBringsTheCardToGiveIntoSlotOne, Row) {
   DiscardToFront(d);
   EXPECT_EQ(Name(d.MyHand), Name(row.out)) << Name(row.in);
 }
-INSTANTIATE_TEST_SUITE_P(ComputerAnswer, DiscardToFrontBringsTheCardToGiveIntoSlotOne, ::testing::ValuesIn(kDiscardToFrontRows),
+INSTANTIATE_TEST_SUITE_P(ComputerAnswer, DiscardToFrontBringsTheCardToGiveIntoSlotOne,
+                         ::testing::ValuesIn(kDiscardToFrontRows),
                          [](const ::testing::TestParamInfo<DiscardToFrontRow>& p) {
-  const DiscardToFrontRow& row = p.param;
-  return test::RowName(Name(row.in));
-});
+                           const DiscardToFrontRow& row = p.param;
+                           return test::RowName(Name(row.in));
+                         });
 
 TEST(ComputerAnswer, DiscardToFrontIsNotIdempotentOnTwoEqualRanks) {
   // Two plain cards of one rank trade places at every application, which is
@@ -224,9 +225,12 @@ TEST_P(AnswersAsTheRulesSay, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(ComputerAnswer, AnswersAsTheRulesSay, ::testing::ValuesIn(kAnswerRows),
                          [](const ::testing::TestParamInfo<AnswerRow>& p) {
-  const AnswerRow& row = p.param;
-  return test::RowName(Name(row.mine) + " against " + row.led1 + (row.led2 ? std::string(" ") + row.led2 : "") + (row.pack1 ? std::string(" pack ") + row.pack1 + " " + row.pack2 : ""));
-});
+                           const AnswerRow& row = p.param;
+                           std::string name = Name(row.mine) + " against " + row.led1;
+                           if (row.led2) name += std::string(" ") + row.led2;
+                           if (row.pack1) name += std::string(" pack ") + row.pack1 + " " + row.pack2;
+                           return test::RowName(name);
+                         });
 
 struct TwoLedRow {
   const char* led1;
@@ -253,9 +257,9 @@ TEST_P(TwoLedCardsAreTakenLowerFirst, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(ComputerAnswer, TwoLedCardsAreTakenLowerFirst, ::testing::ValuesIn(kTwoLedRows),
                          [](const ::testing::TestParamInfo<TwoLedRow>& p) {
-  const TwoLedRow& row = p.param;
-  return test::RowName(std::string(row.led1) + " " + row.led2);
-});
+                           const TwoLedRow& row = p.param;
+                           return test::RowName(std::string(row.led1) + " " + row.led2);
+                         });
 
 }  // namespace
 }  // namespace vesk

@@ -126,9 +126,10 @@ TEST_P(ChoosesAsTheRulesSay, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(ComputerLead, ChoosesAsTheRulesSay, ::testing::ValuesIn(kLeadRows),
                          [](const ::testing::TestParamInfo<LeadRow>& p) {
-  const LeadRow& row = p.param;
-  return test::RowName(Name(row.mine) + " against " + Name(row.his) + (row.r < 0 ? " any draw" : " draw " + std::to_string(row.r)));
-});
+                           const LeadRow& row = p.param;
+                           return test::RowName(Name(row.mine) + " against " + Name(row.his) +
+                                                (row.r < 0 ? " any draw" : " draw " + std::to_string(row.r)));
+                         });
 
 struct LineUpRow {
   Hand mine, his;
@@ -160,9 +161,9 @@ TEST_P(LinesUpTheHumansHandOnlyAgainstAPlainPair, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(ComputerLead, LinesUpTheHumansHandOnlyAgainstAPlainPair, ::testing::ValuesIn(kLineUpRows),
                          [](const ::testing::TestParamInfo<LineUpRow>& p) {
-  const LineUpRow& row = p.param;
-  return test::RowName(Name(row.mine) + " against " + Name(row.his));
-});
+                           const LineUpRow& row = p.param;
+                           return test::RowName(Name(row.mine) + " against " + Name(row.his));
+                         });
 
 // Nothing of his beats an empty slot, yet the loop passes over it; with no
 // safe card left the lower plain card goes and the trump stays.
@@ -190,9 +191,9 @@ TEST_P(SafeLeadNeverLeadsAnEmptySlot, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(ComputerLead, SafeLeadNeverLeadsAnEmptySlot, ::testing::ValuesIn(kSafeLeadRows),
                          [](const ::testing::TestParamInfo<SafeLeadRow>& p) {
-  const SafeLeadRow& row = p.param;
-  return test::RowName(Name(row.mine) + " against " + Name(row.his));
-});
+                           const SafeLeadRow& row = p.param;
+                           return test::RowName(Name(row.mine) + " against " + Name(row.his));
+                         });
 
 }  // namespace
 }  // namespace vesk

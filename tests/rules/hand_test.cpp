@@ -73,9 +73,9 @@ TEST_P(BeatsWithHeartsAsTrump, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(Hand, BeatsWithHeartsAsTrump, ::testing::ValuesIn(kBeatsRows),
                          [](const ::testing::TestParamInfo<BeatsRow>& p) {
-  const BeatsRow& r = p.param;
-  return test::RowName(Name(r.a) + " over " + Name(r.b));
-});
+                           const BeatsRow& r = p.param;
+                           return test::RowName(Name(r.a) + " over " + Name(r.b));
+                         });
 
 struct OrderByRankRow {
   const char* x;
@@ -169,9 +169,9 @@ TEST_P(ArrangeHandSortsOneSuitAndGroupsAPair, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(Hand, ArrangeHandSortsOneSuitAndGroupsAPair, ::testing::ValuesIn(kArrangeRows),
                          [](const ::testing::TestParamInfo<ArrangeRow>& p) {
-  const ArrangeRow& r = p.param;
-  return test::RowName(Name(r.in));
-});
+                           const ArrangeRow& r = p.param;
+                           return test::RowName(Name(r.in));
+                         });
 
 // Hearts are trump; T a trump, x a plain card; A, B, C the cards coming in.
 struct TrumpToEndRow {
@@ -233,9 +233,9 @@ TEST_P(IsMoscowWantsThreeAcesWithTheTrumpAceAndLeavesTheHand, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(Hand, IsMoscowWantsThreeAcesWithTheTrumpAceAndLeavesTheHand, ::testing::ValuesIn(kMoscowRows),
                          [](const ::testing::TestParamInfo<MoscowRow>& p) {
-  const MoscowRow& r = p.param;
-  return test::RowName(Name(r.hand) + " trump " + std::to_string(r.trump));
-});
+                           const MoscowRow& r = p.param;
+                           return test::RowName(Name(r.hand) + " trump " + std::to_string(r.trump));
+                         });
 
 }  // namespace
 }  // namespace vesk

@@ -57,9 +57,9 @@ TEST_P(DealEndCountsWithOrdinalEndings, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(Scoring, DealEndCountsWithOrdinalEndings, ::testing::ValuesIn(kDealEndRows),
                          [](const ::testing::TestParamInfo<DealEndRow>& p) {
-  const DealEndRow& r = p.param;
-  return test::RowName("deal " + std::to_string(r.n));
-});
+                           const DealEndRow& r = p.param;
+                           return test::RowName("deal " + std::to_string(r.n));
+                         });
 
 struct DrawValueRow {
   const char* label;

@@ -88,9 +88,9 @@ TEST_P(MakeMoveShowsTheSideToLeadFirstThenThreeAces, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(TurnFlow, MakeMoveShowsTheSideToLeadFirstThenThreeAces, ::testing::ValuesIn(kMakeMoveRows),
                          [](const ::testing::TestParamInfo<MakeMoveRow>& p) {
-  const MakeMoveRow& r = p.param;
-  return test::RowName(r.name);
-});
+                           const MakeMoveRow& r = p.param;
+                           return test::RowName(r.name);
+                         });
 
 TEST_F(TurnFlow, MakeMoveClearsTheMiddleAndDrawsBothHands) {
   Deal(H("7C", "9S", "JD"), H("QD", "8C", "10S"), C("8H"), 0);
