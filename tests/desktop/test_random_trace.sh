@@ -24,8 +24,10 @@ matches() { grep -c '"ev":"deal","match":[0-9]*,"deal":1,' "$TRACE" 2>/dev/null 
 
 # Opens the Game menu by its accelerator and waits for its popup.
 open_game_menu() {
+  local before
+  before=$(visible_windows)
   press_key alt+g
-  wait_visible_windows $(($1 + 1))
+  wait_visible_windows $((before + 1))
 }
 
 # "&New deal": once the program has handled it, the trace holds the first
@@ -34,7 +36,7 @@ new_deal() {
   local next before
   next=$(($(matches) + 1))
   before=$(visible_windows)
-  open_game_menu "$before"
+  open_game_menu
   press_key n
   wait_visible_windows "$before"
   sync_input
@@ -44,7 +46,7 @@ new_deal() {
 
 # "&About" from the "&?" menu, beside the Game menu; its box is closed again.
 about() {
-  open_game_menu "$(visible_windows)"
+  open_game_menu
   press_key Right
   press_key a
   focus_window "$(wait_window '^About Vesk$')"
