@@ -124,10 +124,8 @@ void Program::FormShow() {
   FormShowSteps steps;
   steps.message = [this](const std::string& text) { Message(text); };
   steps.introduction = [this] { Exec(*firstStartDlg_); };
-  steps.startMatch = [this] {
-    form_->mnStartClick();
-    window_->Sync();
-  };
+  // The window follows through the form's OnChanged.
+  steps.startMatch = [this] { form_->mnStartClick(); };
   vesk::FormShow(*seams_.store, steps);
 }
 

@@ -19,7 +19,6 @@ TABLE_TOP=$((HEIGHT - 410))  # the table lies under the menu bar
 focus_window "$WID"
 
 alive() { kill -0 "$VESK_PID" 2>/dev/null || fail "vesk ended: $(cat "$DESKTOP_HOME/vesk.out")"; }
-key() { press_key "$@"; }
 last_ev() { tail -n 1 "$TRACE" | sed -n 's/^{"ev":"\([a-z_]*\)".*/\1/p'; }
 
 fan_shown() {
@@ -42,7 +41,7 @@ draw_result_shown() {
 until_shown draw_result_shown
 keep match-draw-result
 
-key Return
+press_key Return
 sync_input
 fan_cleared() {
   local y
@@ -73,7 +72,7 @@ pressed=0  # the trace's length when Return was last pressed on a shown trick
 for round in $(seq 1 1500); do
   n=$(trace_lines)
   shown=$([ "$(last_ev)" = move ] && [ "$pressed" != "$n" ] && echo 1 || echo 0)
-  key 1 2 3 Return
+  press_key 1 2 3 Return
   if [ "$shown" = 1 ]; then
     # Return on a shown trick: the next move, a combination or the deal's end.
     pressed=$n
@@ -92,7 +91,7 @@ for round in $(seq 1 1500); do
         marks=$((marks + 1))
         [ "$marks" = 1 ] && keep match-deal-end-marks
       fi
-      key Return
+      press_key Return
       sync_input
       if [ "$(last_ev)" = match_end ]; then
         until_shown verdict_shown

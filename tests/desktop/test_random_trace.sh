@@ -13,50 +13,34 @@ checker="${VESK_SOURCE:?VESK_SOURCE must name the source tree}/tests/trace/check
 desktop_start
 mkdir -p "$XDG_CONFIG_HOME/Xol software"
 printf '[General]\nStartCount=5\n' >"$XDG_CONFIG_HOME/Xol software/Vesk.conf"
-trace="$DESKTOP_HOME/trace.jsonl"
-vesk_start --seed "$seed" --trace "$trace"
+TRACE="$DESKTOP_HOME/trace.jsonl"
+vesk_start --seed "$seed" --trace "$TRACE"
 WID=$(wait_window '^Vesk$')
 HEIGHT=$(xwininfo -id "$WID" | sed -n 's/^ *Height: //p')
 TABLE_TOP=$((HEIGHT - 410))  # the table lies under the menu bar
 focus_window "$WID"
 
-alive() { kill -0 "$VESK_PID" 2>/dev/null || fail "vesk ended: $(cat "$DESKTOP_HOME/vesk.out")"; }
-deal_lines() { grep -c '"ev":"deal"' "$trace" 2>/dev/null || true; }
-matches() { grep -c '"ev":"deal","match":[0-9]*,"deal":1,' "$trace" 2>/dev/null || true; }
-windows() { xdotool search --onlyvisible --class vesk 2>/dev/null | wc -l; }
-
-# Waits (up to 20 s) until the trace holds n first deals of a match.
-wait_matches() {
-  local i
-  for i in $(seq 1 200); do
-    [ "$(matches)" -ge "$1" ] && return 0
-    alive
-    sleep 0.1
-  done
-  fail "the trace never reached match $1: $(tail -c 300 "$trace")"
-}
+matches() { grep -c '"ev":"deal","match":[0-9]*,"deal":1,' "$TRACE" 2>/dev/null || true; }
 
 # Opens the Game menu by its accelerator and waits for its popup.
 open_game_menu() {
-  local before i
-  before=$(windows)
+  local before
+  before=$(visible_windows)
   press_key alt+g
-  for i in $(seq 1 100); do
-    [ "$(windows)" -gt "$before" ] && return 0
-    alive
-    sleep 0.1
-  done
-  fail "the Game menu did not open"
+  wait_visible_windows $((before + 1))
 }
 
-# "&New deal": it begins the next match, whose deal line says every event
-# sent before it has been handled.
+# "&New deal": once the program has handled it, the trace holds the first
+# deal of the next match.
 new_deal() {
-  local next
+  local next before
   next=$(($(matches) + 1))
+  before=$(visible_windows)
   open_game_menu
   press_key n
-  wait_matches "$next"
+  wait_visible_windows "$before"
+  sync_input
+  [ "$(matches)" -ge "$next" ] || fail "the trace never reached match $next: $(tail -c 300 "$TRACE")"
   focus_window "$WID"
 }
 
@@ -71,8 +55,8 @@ about() {
   focus_window "$WID"
 }
 
-wait_matches 1
-grep -q '"draw":true' <(head -n 1 "$trace") || fail "seed $seed does not open with the draw"
+wait_trace_beyond 0
+grep -q '"draw":true' <(head -n 1 "$TRACE") || fail "seed $seed does not open with the draw"
 note "\"&New deal\" while the fan is shown"
 new_deal
 
@@ -81,7 +65,7 @@ clicks=0 presses=0 deals=1 abouts=0
 for n in $(seq 1 "$actions"); do
   r=$((RANDOM % 100))
   if [ "$r" -lt 40 ]; then
-    xdotool mousemove --window "$WID" $((RANDOM % 522)) $((TABLE_TOP + RANDOM % 390)) click 1
+    xdotool mousemove --window "$WID" $((RANDOM % 522)) $((TABLE_TOP + RANDOM % 390)) click --delay 0 1
     clicks=$((clicks + 1))
   elif [ "$r" -lt 95 ]; then
     press_key "${keys[RANDOM % ${#keys[@]}]}"
@@ -95,17 +79,14 @@ for n in $(seq 1 "$actions"); do
   fi
 done
 new_deal  # all sent events handled
-note "$clicks clicks, $presses keys, $((deals + 1)) new deals, $abouts About boxes: $(wc -l <"$trace") trace lines"
+note "$clicks clicks, $presses keys, $((deals + 1)) new deals, $abouts About boxes: $(trace_lines) trace lines"
 
-open_game_menu
-press_key e
-vesk_wait_exit
-[ "$VESK_STATUS" = "0" ] || fail "Exit ended with status $VESK_STATUS"
-cp "$trace" "$VESK_ARTIFACTS/random-trace.jsonl"
+exit_from_menu "$WID"
+cp "$TRACE" "$VESK_ARTIFACTS/random-trace.jsonl"
 
-python3 "$checker" "$trace" || fail "the checker rejects the trace of the real window (artifacts: random-trace.jsonl)"
+python3 "$checker" "$TRACE" || fail "the checker rejects the trace of the real window (artifacts: random-trace.jsonl)"
 # The case that once failed the checker: a draw announced, then abandoned.
-python3 - "$trace" <<'EOF' || fail "the trace holds no match abandoned during the draw"
+python3 - "$TRACE" <<'EOF' || fail "the trace holds no match abandoned during the draw"
 import json, sys
 lines = [json.loads(l) for l in open(sys.argv[1])]
 sys.exit(0 if any(a["ev"] == "deal" and a["draw"] and b["ev"] == "abort"

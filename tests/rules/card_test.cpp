@@ -2,6 +2,7 @@
 
 #include "rules/card.h"
 #include "rules/data.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -15,12 +16,28 @@ TEST(Card, WordIsRankTimes256PlusSuit) {
   static_assert(sizeof(Card) == 2);
 }
 
-TEST(Card, PointsByRank) {
-  struct Row { uint16_t word; uint8_t points; } rows[] = {
-      {0x0504, 1}, {0x0100, 255}, {0x0000, 255}, {0x0600, 0}, {0x0903, 0}, {0x0A01, 2},
-      {0x0B02, 3}, {0x0C00, 4},   {0x0D03, 10},  {0x0E00, 11}, {0x0F00, 255}, {0xFF00, 255}};
-  for (const Row& r : rows)
-    EXPECT_EQ(CardPoints(Card::FromWord(r.word)), r.points) << std::hex << r.word;
+struct PointsRow {
+  const char* label;
+  uint16_t word;
+  uint8_t points;
+};
+const PointsRow kPointsRows[] = {
+    {"empty slot", 0x0504, 1},     {"card back", 0x0100, 255},  {"zero word", 0x0000, 255},
+    {"six", 0x0600, 0},            {"nine", 0x0903, 0},         {"jack", 0x0A01, 2},
+    {"queen", 0x0B02, 3},          {"king", 0x0C00, 4},         {"ten", 0x0D03, 10},
+    {"ace", 0x0E00, 11},           {"rank past the ace", 0x0F00, 255},
+    {"rank 255", 0xFF00, 255},
+};
+
+class CardPointsByRank : public ::testing::TestWithParam<PointsRow> {};
+
+TEST_P(CardPointsByRank, Row) {
+  EXPECT_EQ(CardPoints(Card::FromWord(GetParam().word)), GetParam().points)
+      << std::hex << GetParam().word;
+}
+INSTANTIATE_TEST_SUITE_P(Card, CardPointsByRank, ::testing::ValuesIn(kPointsRows), test::ByLabel());
+
+TEST(Card, ThePackHolds120Points) {
   int pack = 0;
   for (uint8_t s = 0; s < 4; ++s)
     for (uint8_t rank = 6; rank <= 14; ++rank) pack += CardPoints(Card{s, rank});

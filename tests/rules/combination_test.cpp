@@ -139,34 +139,32 @@ class AnnouncementAndWhoTakesTheCards
 
 TEST_P(AnnouncementAndWhoTakesTheCards, Row) {
   const AnnouncementRow& r = GetParam();
-  {
-    SCOPED_TRACE(r.label);
-    Reset();
-    d.Trump = r.trump;
-    table.panels[1] = "stale";
-    (r.holderIsMine ? d.MyHand : d.HisHand) = r.holder;
-    (r.holderIsMine ? d.HisHand : d.MyHand) = r.other;
-    const int six = Points(r.holder) + Points(r.other);
+  SCOPED_TRACE(r.label);
+  Reset();
+  d.Trump = r.trump;
+  table.panels[1] = "stale";
+  (r.holderIsMine ? d.MyHand : d.HisHand) = r.holder;
+  (r.holderIsMine ? d.HisHand : d.MyHand) = r.other;
+  const int six = Points(r.holder) + Points(r.other);
 
-    Show(r.holderIsMine);
+  Show(r.holderIsMine);
 
-    const bool mineTakes = r.beaten != r.holderIsMine;
-    EXPECT_EQ(table.panels[0], r.panel0);
-    const std::string verdict = r.holderIsMine ? "BUT YOU HAVE BEATEN IT!" : "BUT I HAVE BEATEN IT!";
-    EXPECT_EQ(table.panels[1], r.beaten ? verdict : " ");
-    EXPECT_EQ(d.MyMove, mineTakes ? 1 : 0);
-    EXPECT_EQ(mineTakes ? d.MyPoints : d.HisPoints, six);
-    EXPECT_EQ(mineTakes ? d.HisPoints : d.MyPoints, 0);
-    const int otherPlayer = r.holderIsMine ? 0 : 1;
-    EXPECT_EQ(Laid(otherPlayer), (std::vector<std::string>{
-                                     Move(otherPlayer, 1, Name(r.otherLaid[1])),
-                                     Move(otherPlayer, 2, Name(r.otherLaid[2])),
-                                     Move(otherPlayer, 3, Name(r.otherLaid[3]))}));
-    EXPECT_EQ(d.LeadCount, 1);
-    EXPECT_EQ(d.PackPos, 12);
-    EXPECT_EQ(std::count(table.calls.begin(), table.calls.end(), "EndMove"), 1);
-    EXPECT_EQ(table.calls.back(), "EndMove");
-  }
+  const bool mineTakes = r.beaten != r.holderIsMine;
+  EXPECT_EQ(table.panels[0], r.panel0);
+  const std::string verdict = r.holderIsMine ? "BUT YOU HAVE BEATEN IT!" : "BUT I HAVE BEATEN IT!";
+  EXPECT_EQ(table.panels[1], r.beaten ? verdict : " ");
+  EXPECT_EQ(d.MyMove, mineTakes ? 1 : 0);
+  EXPECT_EQ(mineTakes ? d.MyPoints : d.HisPoints, six);
+  EXPECT_EQ(mineTakes ? d.HisPoints : d.MyPoints, 0);
+  const int otherPlayer = r.holderIsMine ? 0 : 1;
+  EXPECT_EQ(Laid(otherPlayer), (std::vector<std::string>{
+                                   Move(otherPlayer, 1, Name(r.otherLaid[1])),
+                                   Move(otherPlayer, 2, Name(r.otherLaid[2])),
+                                   Move(otherPlayer, 3, Name(r.otherLaid[3]))}));
+  EXPECT_EQ(d.LeadCount, 1);
+  EXPECT_EQ(d.PackPos, 12);
+  EXPECT_EQ(std::count(table.calls.begin(), table.calls.end(), "EndMove"), 1);
+  EXPECT_EQ(table.calls.back(), "EndMove");
 }
 INSTANTIATE_TEST_SUITE_P(CombinationTest, AnnouncementAndWhoTakesTheCards,
                          ::testing::ValuesIn(kAnnouncementRows), test::ByLabel());

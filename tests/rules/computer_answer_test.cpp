@@ -108,19 +108,18 @@ class DiscardToFrontBringsTheCardToGiveIntoSlotOne
 
 TEST_P(DiscardToFrontBringsTheCardToGiveIntoSlotOne, Row) {
   const DiscardToFrontRow& row = GetParam();
-  {
-    Data d;
-    d.Trump = Hearts;
-    d.MyHand = row.in;
-    DiscardToFront(d);
-    EXPECT_EQ(Name(d.MyHand), Name(row.out)) << Name(row.in);
-  }
+  Data d;
+  d.Trump = Hearts;
+  d.MyHand = row.in;
+  DiscardToFront(d);
+  EXPECT_EQ(Name(d.MyHand), Name(row.out)) << Name(row.in);
 }
-INSTANTIATE_TEST_SUITE_P(ComputerAnswer, DiscardToFrontBringsTheCardToGiveIntoSlotOne, ::testing::ValuesIn(kDiscardToFrontRows),
+INSTANTIATE_TEST_SUITE_P(ComputerAnswer, DiscardToFrontBringsTheCardToGiveIntoSlotOne,
+                         ::testing::ValuesIn(kDiscardToFrontRows),
                          [](const ::testing::TestParamInfo<DiscardToFrontRow>& p) {
-  const DiscardToFrontRow& row = p.param;
-  return test::RowName(Name(row.in));
-});
+                           const DiscardToFrontRow& row = p.param;
+                           return test::RowName(Name(row.in));
+                         });
 
 TEST(ComputerAnswer, DiscardToFrontIsNotIdempotentOnTwoEqualRanks) {
   // Two plain cards of one rank trade places at every application, which is
@@ -192,45 +191,46 @@ class AnswersAsTheRulesSay
 
 TEST_P(AnswersAsTheRulesSay, Row) {
   const AnswerRow& row = GetParam();
-  {
-    std::vector<Card> led{C(row.led1)};
-    if (row.led2) led.push_back(C(row.led2));
-    const bool packGiven = row.pack1 != nullptr;
-    Answer t(row.mine, led, packGiven ? C(row.pack1) : EmptyCard,
-             packGiven ? C(row.pack2) : EmptyCard, packGiven);
-    const std::string label = Name(row.mine) + " against " + row.led1 + (row.led2 ? std::string(", ") + row.led2 : "");
-    const uint16_t packPos = t.d.PackPos;
+  std::vector<Card> led{C(row.led1)};
+  if (row.led2) led.push_back(C(row.led2));
+  const bool packGiven = row.pack1 != nullptr;
+  Answer t(row.mine, led, packGiven ? C(row.pack1) : EmptyCard,
+           packGiven ? C(row.pack2) : EmptyCard, packGiven);
+  const std::string label = Name(row.mine) + " against " + row.led1 + (row.led2 ? std::string(", ") + row.led2 : "");
+  const uint16_t packPos = t.d.PackPos;
 
-    MakeMyAnswer(t.d, t.play);
+  MakeMyAnswer(t.d, t.play);
 
-    EXPECT_EQ(t.Played(), row.played) << label;
-    EXPECT_EQ(t.d.MyMove, row.myMove ? 1 : 0) << label;
-    EXPECT_EQ(Name(t.d.MyHandAfterTrick), Name(row.after)) << label;
-    EXPECT_EQ(t.d.MyPlayed, t.d.LeadCount) << label;
-    EXPECT_EQ(t.d.LeadCount, led.size()) << label;
-    EXPECT_EQ(t.d.LeadSuit, led[0].Suit) << label;
-    EXPECT_EQ(t.d.LeadRank, led[0].Rank) << label;
-    EXPECT_EQ(t.draws, 0) << label << ": an answer never draws";
+  EXPECT_EQ(t.Played(), row.played) << label;
+  EXPECT_EQ(t.d.MyMove, row.myMove ? 1 : 0) << label;
+  EXPECT_EQ(Name(t.d.MyHandAfterTrick), Name(row.after)) << label;
+  EXPECT_EQ(t.d.MyPlayed, t.d.LeadCount) << label;
+  EXPECT_EQ(t.d.LeadCount, led.size()) << label;
+  EXPECT_EQ(t.d.LeadSuit, led[0].Suit) << label;
+  EXPECT_EQ(t.d.LeadRank, led[0].Rank) << label;
+  EXPECT_EQ(t.draws, 0) << label << ": an answer never draws";
 
-    // The trick was collected for the side MyMove names, then the move ended.
-    EXPECT_EQ(t.d.PackPos, packPos + 2 * t.d.LeadCount) << label;
-    EXPECT_EQ(row.myMove ? t.d.MyPoints : t.d.HisPoints, t.TrickPoints()) << label;
-    EXPECT_EQ(row.myMove ? t.d.HisPoints : t.d.MyPoints, 0) << label;
-    EXPECT_EQ(t.play.ErrorLog.Entries, 0) << label;
-    ASSERT_FALSE(t.table.calls.empty()) << label;
-    EXPECT_EQ(t.table.calls.front(), "DrawMy") << label;
-    EXPECT_EQ(t.table.calls.back(), "EndMove") << label;
-    EXPECT_EQ(std::count(t.table.calls.begin(), t.table.calls.end(), "EndMove"), 1) << label;
-    int moves = 0;
-    for (const std::string& call : t.table.calls) moves += call.rfind("MoveCard 1 ", 0) == 0;
-    EXPECT_EQ(moves, t.d.LeadCount) << label << ": cards moved to the table";
-  }
+  // The trick was collected for the side MyMove names, then the move ended.
+  EXPECT_EQ(t.d.PackPos, packPos + 2 * t.d.LeadCount) << label;
+  EXPECT_EQ(row.myMove ? t.d.MyPoints : t.d.HisPoints, t.TrickPoints()) << label;
+  EXPECT_EQ(row.myMove ? t.d.HisPoints : t.d.MyPoints, 0) << label;
+  EXPECT_EQ(t.play.ErrorLog.Entries, 0) << label;
+  ASSERT_FALSE(t.table.calls.empty()) << label;
+  EXPECT_EQ(t.table.calls.front(), "DrawMy") << label;
+  EXPECT_EQ(t.table.calls.back(), "EndMove") << label;
+  EXPECT_EQ(std::count(t.table.calls.begin(), t.table.calls.end(), "EndMove"), 1) << label;
+  int moves = 0;
+  for (const std::string& call : t.table.calls) moves += call.rfind("MoveCard 1 ", 0) == 0;
+  EXPECT_EQ(moves, t.d.LeadCount) << label << ": cards moved to the table";
 }
 INSTANTIATE_TEST_SUITE_P(ComputerAnswer, AnswersAsTheRulesSay, ::testing::ValuesIn(kAnswerRows),
                          [](const ::testing::TestParamInfo<AnswerRow>& p) {
-  const AnswerRow& row = p.param;
-  return test::RowName(Name(row.mine) + " against " + row.led1 + (row.led2 ? std::string(" ") + row.led2 : "") + (row.pack1 ? std::string(" pack ") + row.pack1 + " " + row.pack2 : ""));
-});
+                           const AnswerRow& row = p.param;
+                           std::string name = Name(row.mine) + " against " + row.led1;
+                           if (row.led2) name += std::string(" ") + row.led2;
+                           if (row.pack1) name += std::string(" pack ") + row.pack1 + " " + row.pack2;
+                           return test::RowName(name);
+                         });
 
 struct TwoLedRow {
   const char* led1;
@@ -249,19 +249,17 @@ class TwoLedCardsAreTakenLowerFirst
 
 TEST_P(TwoLedCardsAreTakenLowerFirst, Row) {
   const TwoLedRow& row = GetParam();
-  {
-    Answer t(H("7C", "AC", "9D"), {C(row.led1), C(row.led2)});
-    MakeMyAnswer(t.d, t.play);
-    EXPECT_EQ(Name(t.d.HisTable[1]) + ", " + Name(t.d.HisTable[2]), std::string(row.his1) + ", " + row.his2)
-        << row.led1 << ", " << row.led2;
-    EXPECT_EQ(t.d.LeadRank, C(row.led1).Rank) << "the rank of the first led card stays";
-  }
+  Answer t(H("7C", "AC", "9D"), {C(row.led1), C(row.led2)});
+  MakeMyAnswer(t.d, t.play);
+  EXPECT_EQ(Name(t.d.HisTable[1]) + ", " + Name(t.d.HisTable[2]), std::string(row.his1) + ", " + row.his2)
+      << row.led1 << ", " << row.led2;
+  EXPECT_EQ(t.d.LeadRank, C(row.led1).Rank) << "the rank of the first led card stays";
 }
 INSTANTIATE_TEST_SUITE_P(ComputerAnswer, TwoLedCardsAreTakenLowerFirst, ::testing::ValuesIn(kTwoLedRows),
                          [](const ::testing::TestParamInfo<TwoLedRow>& p) {
-  const TwoLedRow& row = p.param;
-  return test::RowName(std::string(row.led1) + " " + row.led2);
-});
+                           const TwoLedRow& row = p.param;
+                           return test::RowName(std::string(row.led1) + " " + row.led2);
+                         });
 
 }  // namespace
 }  // namespace vesk

@@ -106,31 +106,30 @@ class ChoosesAsTheRulesSay
 
 TEST_P(ChoosesAsTheRulesSay, Row) {
   const LeadRow& row = GetParam();
-  {
-    for (uint32_t r = 0; r < 4; ++r) {
-      if (row.r >= 0 && r != static_cast<uint32_t>(row.r)) continue;
-      const std::string label = Name(row.mine) + " against " + Name(row.his) + " r " + std::to_string(r);
-      Lead t(row.mine, row.his, r);
-      MakeMyLead(t.d, t.play);
-      EXPECT_EQ(t.Led(), row.led) << label;
-      EXPECT_EQ(t.d.LeadCount, row.count) << label;
-      EXPECT_EQ(Name(t.d.MyHand), Name(row.after)) << label;
-      EXPECT_EQ(t.d.MyPlayed, row.count) << label;
-      EXPECT_EQ(t.draws, row.r >= 0 ? 1 : 0) << label << ": draws";
-      EXPECT_EQ(t.d.MyMove, 1) << label;
-      EXPECT_EQ(t.d.LeadSuit, 7) << label;
-      EXPECT_EQ(t.d.LeadRank, 9) << label;
-      for (uint8_t i = row.count + 1; i <= 3; ++i)
-        EXPECT_EQ(t.d.MyTable[i], Untouched) << label << ": table slot " << int(i);
-      ExpectPlayDrawn(t, label);
-    }
+  for (uint32_t r = 0; r < 4; ++r) {
+    if (row.r >= 0 && r != static_cast<uint32_t>(row.r)) continue;
+    const std::string label = Name(row.mine) + " against " + Name(row.his) + " r " + std::to_string(r);
+    Lead t(row.mine, row.his, r);
+    MakeMyLead(t.d, t.play);
+    EXPECT_EQ(t.Led(), row.led) << label;
+    EXPECT_EQ(t.d.LeadCount, row.count) << label;
+    EXPECT_EQ(Name(t.d.MyHand), Name(row.after)) << label;
+    EXPECT_EQ(t.d.MyPlayed, row.count) << label;
+    EXPECT_EQ(t.draws, row.r >= 0 ? 1 : 0) << label << ": draws";
+    EXPECT_EQ(t.d.MyMove, 1) << label;
+    EXPECT_EQ(t.d.LeadSuit, 7) << label;
+    EXPECT_EQ(t.d.LeadRank, 9) << label;
+    for (uint8_t i = row.count + 1; i <= 3; ++i)
+      EXPECT_EQ(t.d.MyTable[i], Untouched) << label << ": table slot " << int(i);
+    ExpectPlayDrawn(t, label);
   }
 }
 INSTANTIATE_TEST_SUITE_P(ComputerLead, ChoosesAsTheRulesSay, ::testing::ValuesIn(kLeadRows),
                          [](const ::testing::TestParamInfo<LeadRow>& p) {
-  const LeadRow& row = p.param;
-  return test::RowName(Name(row.mine) + " against " + Name(row.his) + (row.r < 0 ? " any draw" : " draw " + std::to_string(row.r)));
-});
+                           const LeadRow& row = p.param;
+                           return test::RowName(Name(row.mine) + " against " + Name(row.his) +
+                                                (row.r < 0 ? " any draw" : " draw " + std::to_string(row.r)));
+                         });
 
 struct LineUpRow {
   Hand mine, his;
@@ -154,19 +153,17 @@ class LinesUpTheHumansHandOnlyAgainstAPlainPair
 
 TEST_P(LinesUpTheHumansHandOnlyAgainstAPlainPair, Row) {
   const LineUpRow& row = GetParam();
-  {
-    const std::string label = Name(row.mine) + " against " + Name(row.his);
-    Lead t(row.mine, row.his, 0);
-    MakeMyLead(t.d, t.play);
-    EXPECT_EQ(Name(t.d.HisHand), Name(row.hisAfter)) << label;
-    EXPECT_EQ(t.table.calls.back(), "PromptHisMove") << label;
-  }
+  const std::string label = Name(row.mine) + " against " + Name(row.his);
+  Lead t(row.mine, row.his, 0);
+  MakeMyLead(t.d, t.play);
+  EXPECT_EQ(Name(t.d.HisHand), Name(row.hisAfter)) << label;
+  EXPECT_EQ(t.table.calls.back(), "PromptHisMove") << label;
 }
 INSTANTIATE_TEST_SUITE_P(ComputerLead, LinesUpTheHumansHandOnlyAgainstAPlainPair, ::testing::ValuesIn(kLineUpRows),
                          [](const ::testing::TestParamInfo<LineUpRow>& p) {
-  const LineUpRow& row = p.param;
-  return test::RowName(Name(row.mine) + " against " + Name(row.his));
-});
+                           const LineUpRow& row = p.param;
+                           return test::RowName(Name(row.mine) + " against " + Name(row.his));
+                         });
 
 // Nothing of his beats an empty slot, yet the loop passes over it; with no
 // safe card left the lower plain card goes and the trump stays.
@@ -183,22 +180,20 @@ class SafeLeadNeverLeadsAnEmptySlot
 
 TEST_P(SafeLeadNeverLeadsAnEmptySlot, Row) {
   const SafeLeadRow& row = GetParam();
-  {
-    const std::string label = Name(row.mine) + " against " + Name(row.his);
-    Lead t(row.mine, row.his, 0);
-    MakeMyLead(t.d, t.play);
-    EXPECT_EQ(t.Led(), "9S") << label;
-    EXPECT_EQ(t.d.LeadCount, 1) << label;
-    EXPECT_EQ(Name(t.d.MyHand), "[E, E, 7H]") << label;
-    EXPECT_EQ(t.draws, 0) << label;
-    ExpectPlayDrawn(t, label);
-  }
+  const std::string label = Name(row.mine) + " against " + Name(row.his);
+  Lead t(row.mine, row.his, 0);
+  MakeMyLead(t.d, t.play);
+  EXPECT_EQ(t.Led(), "9S") << label;
+  EXPECT_EQ(t.d.LeadCount, 1) << label;
+  EXPECT_EQ(Name(t.d.MyHand), "[E, E, 7H]") << label;
+  EXPECT_EQ(t.draws, 0) << label;
+  ExpectPlayDrawn(t, label);
 }
 INSTANTIATE_TEST_SUITE_P(ComputerLead, SafeLeadNeverLeadsAnEmptySlot, ::testing::ValuesIn(kSafeLeadRows),
                          [](const ::testing::TestParamInfo<SafeLeadRow>& p) {
-  const SafeLeadRow& row = p.param;
-  return test::RowName(Name(row.mine) + " against " + Name(row.his));
-});
+                           const SafeLeadRow& row = p.param;
+                           return test::RowName(Name(row.mine) + " against " + Name(row.his));
+                         });
 
 }  // namespace
 }  // namespace vesk

@@ -115,26 +115,24 @@ class AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands
 
 TEST_P(AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands, Row) {
   const ThreeTrumpsRow& r = GetParam();
-  {
-    SCOPED_TRACE(r.label);
-    d = Data{};
-    ScriptedRandom script(rnd);
-    script.Shuffle(r.a, r.b);
-    script.TrumpSwap(7);   // KS turned up: spades, and a hand of three spades
-    script.Shuffle();      // again, without rebuilding
-    script.TrumpSwap(34);  // the king of spades is no ace, yet it is swapped away: KD
-    InitPack(d);
+  SCOPED_TRACE(r.label);
+  d = Data{};
+  ScriptedRandom script(rnd);
+  script.Shuffle(r.a, r.b);
+  script.TrumpSwap(7);   // KS turned up: spades, and a hand of three spades
+  script.Shuffle();      // again, without rebuilding
+  script.TrumpSwap(34);  // the king of spades is no ace, yet it is swapped away: KD
+  InitPack(d);
 
-    DealHands(d, play);
+  DealHands(d, play);
 
-    EXPECT_TRUE(script.Done());
-    EXPECT_EQ(Name(d.Pack[7]), "AD") << "the pack was not rebuilt";
-    EXPECT_EQ(Name(d.Pack[34]), "KS");
-    EXPECT_EQ(Name(d.Pack[36]), "KD");
-    EXPECT_EQ(d.Trump, Diamonds);
-    EXPECT_EQ(Name(d.HisHand), r.hisHand);
-    EXPECT_EQ(Name(d.MyHand), "[7S, 9S, QS]");
-  }
+  EXPECT_TRUE(script.Done());
+  EXPECT_EQ(Name(d.Pack[7]), "AD") << "the pack was not rebuilt";
+  EXPECT_EQ(Name(d.Pack[34]), "KS");
+  EXPECT_EQ(Name(d.Pack[36]), "KD");
+  EXPECT_EQ(d.Trump, Diamonds);
+  EXPECT_EQ(Name(d.HisHand), r.hisHand);
+  EXPECT_EQ(Name(d.MyHand), "[7S, 9S, QS]");
 }
 INSTANTIATE_TEST_SUITE_P(DealTest, AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands,
                          ::testing::ValuesIn(kThreeTrumpsRows), test::ByLabel());

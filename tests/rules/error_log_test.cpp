@@ -126,11 +126,9 @@ class NamesByPointsAndSuitsInGenitive
 
 TEST_P(NamesByPointsAndSuitsInGenitive, Row) {
   const CardNameRow& r = GetParam();
-  {
-    std::ostringstream out;
-    WriteCardName(out, r.card);
-    EXPECT_EQ(out.str(), r.bytes) << r.label;
-  }
+  std::ostringstream out;
+  WriteCardName(out, r.card);
+  EXPECT_EQ(out.str(), r.bytes) << r.label;
 }
 INSTANTIATE_TEST_SUITE_P(WriteCardName, NamesByPointsAndSuitsInGenitive, ::testing::ValuesIn(kCardNameRows),
                          test::ByLabel());
@@ -147,6 +145,7 @@ TEST_F(ErrorLogTest, HumanLedTwoAndTrumpsInNominative) {
                       {Hearts, Cp1251("f7e5f0e2e8")},
                       {Clubs, Cp1251("eaf0e5f1f2e8")},
                       {Diamonds, Cp1251("e1f3e1e8")}};
+  // One loop, not rows: each entry is appended to the log the rows before it wrote.
   std::size_t offset = 0;
   for (const Row& r : rows) {
     d.Trump = r.trump;
@@ -166,45 +165,51 @@ TEST_F(ErrorLogTest, HumanLedTwoAndTrumpsInNominative) {
   EXPECT_EQ(play.ErrorLog.Entries, 4);
 }
 
-TEST_F(ErrorLogTest, UnwritableLogStillTellsThePlayerAndQuits) {
-  struct Row {
-    const char* label;
-    std::string path;
-    const char* reason;
-    bool needsNonRoot;
-  };
+struct UnwritableRow {
+  const char* label;
+  const char* path;  // under the test's folder
+  const char* reason;
+  bool needsNonRoot;
+};
+const UnwritableRow kUnwritableRows[] = {
+    {"folder missing", "gone/VeskErr.Log", "No such file or directory", false},
+    {"name taken by a folder", "VeskErr.Log", "Is a directory", false},
+    {"read-only folder", "locked/VeskErr.Log", "Permission denied", true},
+};
+
+class UnwritableLogStillTellsThePlayerAndQuits
+    : public ErrorLogTest, public ::testing::WithParamInterface<UnwritableRow> {};
+
+TEST_P(UnwritableLogStillTellsThePlayerAndQuits, Row) {
+  const UnwritableRow& r = GetParam();
   fs::create_directory(dir / "locked");
   fs::create_directory(dir / "VeskErr.Log");
-  const Row rows[] = {
-      {"folder missing", (dir / "gone" / "VeskErr.Log").string(), "No such file or directory", false},
-      {"name taken by a folder", (dir / "VeskErr.Log").string(), "Is a directory", false},
-      {"read-only folder", (dir / "locked" / "VeskErr.Log").string(), "Permission denied", true},
-  };
   fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string path = (dir / r.path).string();
   SetUpExample();
-  for (const Row& r : rows) {
-    const auto check = [&] {
-      FakeTable t;
-      Play refusing(t, rnd);
-      refusing.ErrorLog.Path = r.path;
-      WriteErrorLog(d, refusing);
-      EXPECT_EQ(refusing.ErrorLog.Entries, 0) << r.label;
-      ASSERT_EQ(t.messages.size(), 1u) << r.label;
-      const std::string& m = t.messages[0];
-      EXPECT_EQ(m.rfind(kExpectedMessage, 0), 0u) << r.label << ": " << m;
-      EXPECT_NE(m.find("could not be written"), std::string::npos) << r.label << ": " << m;
-      EXPECT_NE(m.find(r.path), std::string::npos) << r.label << ": " << m;
-      EXPECT_NE(m.find(r.reason), std::string::npos) << r.label << ": " << m;
-      EXPECT_TRUE(t.quit) << r.label;
-    };
-    // Root writes anywhere: a refused folder is tried as an ordinary user.
-    if (r.needsNonRoot)
-      test::AsUnprivilegedUser(dir, check);
-    else
-      check();
-  }
+  const auto check = [&] {
+    FakeTable t;
+    Play refusing(t, rnd);
+    refusing.ErrorLog.Path = path;
+    WriteErrorLog(d, refusing);
+    EXPECT_EQ(refusing.ErrorLog.Entries, 0);
+    ASSERT_EQ(t.messages.size(), 1u);
+    const std::string& m = t.messages[0];
+    EXPECT_EQ(m.rfind(kExpectedMessage, 0), 0u) << m;
+    EXPECT_NE(m.find("could not be written"), std::string::npos) << m;
+    EXPECT_NE(m.find(path), std::string::npos) << m;
+    EXPECT_NE(m.find(r.reason), std::string::npos) << m;
+    EXPECT_TRUE(t.quit);
+  };
+  // Root writes anywhere: a refused folder is tried as an ordinary user.
+  if (r.needsNonRoot)
+    test::AsUnprivilegedUser(dir, check);
+  else
+    check();
   fs::permissions(dir / "locked", fs::perms::owner_all);
 }
+INSTANTIATE_TEST_SUITE_P(ErrorLog, UnwritableLogStillTellsThePlayerAndQuits, ::testing::ValuesIn(kUnwritableRows),
+                         test::ByLabel());
 
 TEST_F(ErrorLogTest, DefaultLogLiesInTheCurrentFolder) {
   const fs::path before = fs::current_path();

@@ -15,18 +15,32 @@ using test::Name;
 
 constexpr Card Back = Card::FromWord(0x0100);
 
-TEST(Hand, FirstEmptySlotLooksAtTheRankOnly) {
-  Hand backFirst = H("E", "E", "E");
-  backFirst[1] = Back;
-  struct Row { const char* label; Hand hand; uint8_t slot; } rows[] = {
-      {"second of two empties", H("KS", "E", "E"), 2},
-      {"first slot empty", H("E", "7H", "E"), 1},
-      {"full hand", H("KS", "7H", "8C"), 0},
-      {"last slot empty", H("KS", "7H", "E"), 3},
-      {"a card back is not empty", backFirst, 2},
-  };
-  for (const Row& r : rows) EXPECT_EQ(FirstEmptySlot(r.hand), r.slot) << r.label;
+Hand BackFirst() {
+  Hand h = H("E", "E", "E");
+  h[1] = Back;
+  return h;
 }
+
+struct FirstEmptyRow {
+  const char* label;
+  Hand hand;
+  uint8_t slot;
+};
+const FirstEmptyRow kFirstEmptyRows[] = {
+    {"second of two empties", H("KS", "E", "E"), 2},
+    {"first slot empty", H("E", "7H", "E"), 1},
+    {"full hand", H("KS", "7H", "8C"), 0},
+    {"last slot empty", H("KS", "7H", "E"), 3},
+    {"a card back is not empty", BackFirst(), 2},
+};
+
+class FirstEmptySlotLooksAtTheRankOnly : public ::testing::TestWithParam<FirstEmptyRow> {};
+
+TEST_P(FirstEmptySlotLooksAtTheRankOnly, Row) {
+  EXPECT_EQ(FirstEmptySlot(GetParam().hand), GetParam().slot);
+}
+INSTANTIATE_TEST_SUITE_P(Hand, FirstEmptySlotLooksAtTheRankOnly, ::testing::ValuesIn(kFirstEmptyRows),
+                         test::ByLabel());
 
 struct BeatsRow {
   Card a, b;
@@ -59,22 +73,36 @@ TEST_P(BeatsWithHeartsAsTrump, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(Hand, BeatsWithHeartsAsTrump, ::testing::ValuesIn(kBeatsRows),
                          [](const ::testing::TestParamInfo<BeatsRow>& p) {
-  const BeatsRow& r = p.param;
-  return test::RowName(Name(r.a) + " over " + Name(r.b));
-});
+                           const BeatsRow& r = p.param;
+                           return test::RowName(Name(r.a) + " over " + Name(r.b));
+                         });
 
-TEST(Hand, OrderByRankPutsTheLowerRealCardFirst) {
-  struct Row { const char* x; const char* y; const char* xAfter; const char* yAfter; } rows[] = {
-      {"QH", "7S", "7S", "QH"}, {"7S", "QH", "7S", "QH"},  {"10C", "KC", "KC", "10C"},
-      {"E", "9D", "9D", "E"},   {"9D", "E", "9D", "E"},    {"8S", "8H", "8S", "8H"},
-      {"E", "E", "E", "E"},
-  };
-  for (const Row& r : rows) {
-    Card x = C(r.x), y = C(r.y);
-    OrderByRank(x, y);
-    EXPECT_EQ(Name(x) + " " + Name(y), std::string(r.xAfter) + " " + r.yAfter)
-        << r.x << " " << r.y;
-  }
+struct OrderByRankRow {
+  const char* x;
+  const char* y;
+  const char* xAfter;
+  const char* yAfter;
+};
+const OrderByRankRow kOrderByRankRows[] = {
+    {"QH", "7S", "7S", "QH"}, {"7S", "QH", "7S", "QH"}, {"10C", "KC", "KC", "10C"},
+    {"E", "9D", "9D", "E"},   {"9D", "E", "9D", "E"},   {"8S", "8H", "8S", "8H"},
+    {"E", "E", "E", "E"},
+};
+
+class OrderByRankPutsTheLowerRealCardFirst : public ::testing::TestWithParam<OrderByRankRow> {};
+
+TEST_P(OrderByRankPutsTheLowerRealCardFirst, Row) {
+  const OrderByRankRow& r = GetParam();
+  Card x = C(r.x), y = C(r.y);
+  OrderByRank(x, y);
+  EXPECT_EQ(Name(x) + " " + Name(y), std::string(r.xAfter) + " " + r.yAfter);
+}
+INSTANTIATE_TEST_SUITE_P(Hand, OrderByRankPutsTheLowerRealCardFirst, ::testing::ValuesIn(kOrderByRankRows),
+                         [](const ::testing::TestParamInfo<OrderByRankRow>& p) {
+                           return test::RowName(std::string(p.param.x) + " " + p.param.y);
+                         });
+
+TEST(Hand, OrderByRankLeavesACardBackWhereItIs) {
   // A card back counts as no card: nothing moves in front of it or behind it.
   Card x = C("AS"), y = Back;
   OrderByRank(x, y);
@@ -104,14 +132,12 @@ class GroupSameSuitBringsAPairToTheFront
 
 TEST_P(GroupSameSuitBringsAPairToTheFront, Row) {
   const GroupSameSuitRow& r = GetParam();
-  {
-    Hand h = r.in;
-    const bool result = GroupSameSuit(h);
-    Hand want;
-    for (int k = 0; k < 3; ++k) want[k + 1] = r.in[r.order[k] - 'A' + 1];
-    EXPECT_EQ(Name(h), Name(want)) << r.label;
-    EXPECT_EQ(result, r.result) << r.label;
-  }
+  Hand h = r.in;
+  const bool result = GroupSameSuit(h);
+  Hand want;
+  for (int k = 0; k < 3; ++k) want[k + 1] = r.in[r.order[k] - 'A' + 1];
+  EXPECT_EQ(Name(h), Name(want)) << r.label;
+  EXPECT_EQ(result, r.result) << r.label;
 }
 INSTANTIATE_TEST_SUITE_P(Hand, GroupSameSuitBringsAPairToTheFront, ::testing::ValuesIn(kGroupSameSuitRows),
                          test::ByLabel());
@@ -136,18 +162,16 @@ class ArrangeHandSortsOneSuitAndGroupsAPair
 
 TEST_P(ArrangeHandSortsOneSuitAndGroupsAPair, Row) {
   const ArrangeRow& r = GetParam();
-  {
-    Hand h = r.in;
-    const bool result = ArrangeHand(h);
-    EXPECT_EQ(Name(h), Name(r.out)) << Name(r.in);
-    EXPECT_EQ(result, r.result) << Name(r.in);
-  }
+  Hand h = r.in;
+  const bool result = ArrangeHand(h);
+  EXPECT_EQ(Name(h), Name(r.out)) << Name(r.in);
+  EXPECT_EQ(result, r.result) << Name(r.in);
 }
 INSTANTIATE_TEST_SUITE_P(Hand, ArrangeHandSortsOneSuitAndGroupsAPair, ::testing::ValuesIn(kArrangeRows),
                          [](const ::testing::TestParamInfo<ArrangeRow>& p) {
-  const ArrangeRow& r = p.param;
-  return test::RowName(Name(r.in));
-});
+                           const ArrangeRow& r = p.param;
+                           return test::RowName(Name(r.in));
+                         });
 
 // Hearts are trump; T a trump, x a plain card; A, B, C the cards coming in.
 struct TrumpToEndRow {
@@ -174,14 +198,12 @@ class TrumpToEndMovesATrumpIntoSlotThree
 
 TEST_P(TrumpToEndMovesATrumpIntoSlotThree, Row) {
   const TrumpToEndRow& r = GetParam();
-  {
-    Hand h = r.in;
-    const bool result = TrumpToEnd(h, Hearts);
-    Hand want;
-    for (int k = 0; k < 3; ++k) want[k + 1] = r.in[r.order[k] - 'A' + 1];
-    EXPECT_EQ(Name(h), Name(want)) << r.label;
-    EXPECT_EQ(result, r.result) << r.label;
-  }
+  Hand h = r.in;
+  const bool result = TrumpToEnd(h, Hearts);
+  Hand want;
+  for (int k = 0; k < 3; ++k) want[k + 1] = r.in[r.order[k] - 'A' + 1];
+  EXPECT_EQ(Name(h), Name(want)) << r.label;
+  EXPECT_EQ(result, r.result) << r.label;
 }
 INSTANTIATE_TEST_SUITE_P(Hand, TrumpToEndMovesATrumpIntoSlotThree, ::testing::ValuesIn(kTrumpToEndRows),
                          test::ByLabel());
@@ -205,17 +227,15 @@ class IsMoscowWantsThreeAcesWithTheTrumpAceAndLeavesTheHand
 
 TEST_P(IsMoscowWantsThreeAcesWithTheTrumpAceAndLeavesTheHand, Row) {
   const MoscowRow& r = GetParam();
-  {
-    Hand h = r.hand;
-    EXPECT_EQ(IsMoscow(h, r.trump), r.result) << Name(r.hand) << " trump " << int(r.trump);
-    EXPECT_EQ(Name(h), Name(r.hand)) << "reordered " << Name(r.hand);
-  }
+  Hand h = r.hand;
+  EXPECT_EQ(IsMoscow(h, r.trump), r.result) << Name(r.hand) << " trump " << int(r.trump);
+  EXPECT_EQ(Name(h), Name(r.hand)) << "reordered " << Name(r.hand);
 }
 INSTANTIATE_TEST_SUITE_P(Hand, IsMoscowWantsThreeAcesWithTheTrumpAceAndLeavesTheHand, ::testing::ValuesIn(kMoscowRows),
                          [](const ::testing::TestParamInfo<MoscowRow>& p) {
-  const MoscowRow& r = p.param;
-  return test::RowName(Name(r.hand) + " trump " + std::to_string(r.trump));
-});
+                           const MoscowRow& r = p.param;
+                           return test::RowName(Name(r.hand) + " trump " + std::to_string(r.trump));
+                         });
 
 }  // namespace
 }  // namespace vesk

@@ -57,16 +57,27 @@ TEST_P(DealEndCountsWithOrdinalEndings, Row) {
 }
 INSTANTIATE_TEST_SUITE_P(Scoring, DealEndCountsWithOrdinalEndings, ::testing::ValuesIn(kDealEndRows),
                          [](const ::testing::TestParamInfo<DealEndRow>& p) {
-  const DealEndRow& r = p.param;
-  return test::RowName("deal " + std::to_string(r.n));
-});
+                           const DealEndRow& r = p.param;
+                           return test::RowName("deal " + std::to_string(r.n));
+                         });
 
-TEST(LeadDraw, DrawValuesPutTheAceFirstAndTheTenLast) {
-  const std::pair<uint8_t, uint8_t> rows[] = {{Ace, 1}, {Jack, 2}, {Queen, 3}, {King, 4}, {6, 6},
-                                              {7, 7},   {8, 8},    {9, 9},     {Ten, 10}};
-  for (auto [rank, value] : rows) EXPECT_EQ(DrawValue(rank), value) << "rank " << int(rank);
-  EXPECT_EQ(DrawValue(EmptyCard.Rank), 0);
+struct DrawValueRow {
+  const char* label;
+  uint8_t rank, value;
+};
+const DrawValueRow kDrawValueRows[] = {
+    {"ace", Ace, 1},  {"jack", Jack, 2}, {"queen", Queen, 3}, {"king", King, 4},  {"six", 6, 6},
+    {"seven", 7, 7},  {"eight", 8, 8},   {"nine", 9, 9},      {"ten", Ten, 10},
+    {"empty slot", EmptyCard.Rank, 0},
+};
+
+class DrawValuesPutTheAceFirstAndTheTenLast : public ::testing::TestWithParam<DrawValueRow> {};
+
+TEST_P(DrawValuesPutTheAceFirstAndTheTenLast, Row) {
+  EXPECT_EQ(DrawValue(GetParam().rank), GetParam().value);
 }
+INSTANTIATE_TEST_SUITE_P(LeadDraw, DrawValuesPutTheAceFirstAndTheTenLast, ::testing::ValuesIn(kDrawValueRows),
+                         test::ByLabel());
 
 }  // namespace
 }  // namespace vesk

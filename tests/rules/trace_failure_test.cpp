@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/trace.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -73,38 +74,43 @@ std::string VerdictLines(std::size_t lines) {
   return out.str();
 }
 
-TEST(TraceFailure, TheFirstRefusedLineEndsTheTraceAndIsToldOnce) {
+// The device's room is `lines` whole verdict lines and `bytes` more.
+struct FillRow {
+  const char* label;
+  std::size_t lines, bytes;
+  bool buffered;
+  std::size_t linesKept;  // whole lines the device holds when the trace stops
+};
+const FillRow kFillRows[] = {
+    {"full from the start", 0, 0, false, 0},
+    {"full from the start, seen at the flush", 0, 0, true, 0},
+    {"fills in the middle of the second line", 1, 5, false, 1},
+    {"fills in the middle of the second line, seen at the flush", 1, 5, true, 1},
+    {"fills exactly at the end of the third line", 3, 0, true, 3},
+};
+
+class TheFirstRefusedLineEndsTheTraceAndIsToldOnce : public ::testing::TestWithParam<FillRow> {};
+
+TEST_P(TheFirstRefusedLineEndsTheTraceAndIsToldOnce, Row) {
+  const FillRow& r = GetParam();
   const std::string line = VerdictLines(1);
-  struct Row {
-    const char* label;
-    std::size_t room;
-    bool buffered;
-    std::size_t linesKept;  // whole lines the device holds when the trace stops
-  };
-  const Row rows[] = {
-      {"full from the start", 0, false, 0},
-      {"full from the start, seen at the flush", 0, true, 0},
-      {"fills in the middle of the second line", line.size() + 5, false, 1},
-      {"fills in the middle of the second line, seen at the flush", line.size() + 5, true, 1},
-      {"fills exactly at the end of the third line", 3 * line.size(), true, 3},
-  };
-  for (const Row& r : rows) {
-    FillingBuf buf(r.room, r.buffered);
-    std::ostream out(&buf);
-    TraceWriter t(out);
-    std::vector<std::string> told;
-    t.OnFailure = [&](const std::string& reason) { told.push_back(reason); };
+  FillingBuf buf(r.lines * line.size() + r.bytes, r.buffered);
+  std::ostream out(&buf);
+  TraceWriter t(out);
+  std::vector<std::string> told;
+  t.OnFailure = [&](const std::string& reason) { told.push_back(reason); };
 
-    WriteVerdicts(t, 6);
+  WriteVerdicts(t, 6);
 
-    EXPECT_TRUE(t.Failed()) << r.label;
-    EXPECT_EQ(told, std::vector<std::string>{std::strerror(ENOSPC)}) << r.label;
-    EXPECT_EQ(t.FailureReason(), std::strerror(ENOSPC)) << r.label;
-    EXPECT_EQ(buf.written.substr(0, r.linesKept * line.size()), VerdictLines(r.linesKept)) << r.label;
-    EXPECT_LT(buf.written.size(), (r.linesKept + 1) * line.size()) << r.label;
-    EXPECT_EQ(buf.refusals, 1) << r.label << ": nothing may be offered after the first refusal";
-  }
+  EXPECT_TRUE(t.Failed());
+  EXPECT_EQ(told, std::vector<std::string>{std::strerror(ENOSPC)});
+  EXPECT_EQ(t.FailureReason(), std::strerror(ENOSPC));
+  EXPECT_EQ(buf.written.substr(0, r.linesKept * line.size()), VerdictLines(r.linesKept));
+  EXPECT_LT(buf.written.size(), (r.linesKept + 1) * line.size());
+  EXPECT_EQ(buf.refusals, 1) << "nothing may be offered after the first refusal";
 }
+INSTANTIATE_TEST_SUITE_P(TraceFailure, TheFirstRefusedLineEndsTheTraceAndIsToldOnce, ::testing::ValuesIn(kFillRows),
+                         test::ByLabel());
 
 TEST(TraceFailure, AStreamThatGivesNoReasonIsStillTold) {
   std::ostringstream out;

@@ -4,6 +4,7 @@
 
 #include "cards.h"
 #include "rules/trace.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -11,13 +12,29 @@ namespace {
 using test::C;
 using test::H;
 
-TEST(Trace, CardNotation) {
-  struct Row { Card card; const char* name; } rows[] = {
-      {C("10H"), "10H"}, {C("QS"), "QS"},     {C("6C"), "6C"},  {C("AD"), "AD"},
-      {EmptyCard, "E"},  {Card::FromWord(0x0100), "?0100"}, {Card{}, "?0000"},
-      {Card::FromWord(0x0F02), "?0F02"}, {Card::FromWord(0x0604), "?0604"}};
-  for (const Row& r : rows) EXPECT_EQ(TraceCardName(r.card), r.name) << r.name;
+struct NotationRow {
+  const char* label;
+  Card card;
+  const char* name;
+};
+const NotationRow kNotationRows[] = {
+    {"ten of hearts", C("10H"), "10H"},
+    {"queen of spades", C("QS"), "QS"},
+    {"six of clubs", C("6C"), "6C"},
+    {"ace of diamonds", C("AD"), "AD"},
+    {"empty slot", EmptyCard, "E"},
+    {"card back", Card::FromWord(0x0100), "?0100"},
+    {"zero word", Card{}, "?0000"},
+    {"rank past the ace", Card::FromWord(0x0F02), "?0F02"},
+    {"six of no suit", Card::FromWord(0x0604), "?0604"},
+};
+
+class TraceCardNotation : public ::testing::TestWithParam<NotationRow> {};
+
+TEST_P(TraceCardNotation, Row) {
+  EXPECT_EQ(TraceCardName(GetParam().card), GetParam().name);
 }
+INSTANTIATE_TEST_SUITE_P(Trace, TraceCardNotation, ::testing::ValuesIn(kNotationRows), test::ByLabel());
 
 TEST(Trace, MoveLineCarriesTheMoveAsMakeMoveFoundIt) {
   std::ostringstream out;

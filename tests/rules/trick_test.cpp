@@ -73,23 +73,21 @@ class JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick
 
 TEST_P(JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick, Row) {
   const JudgeRow& r = GetParam();
-  {
-    SCOPED_TRACE(r.label);
-    Reset();
-    Lay(r.mine, r.his);
-    d.MyHand = r.mine.size() == 1 ? H("E", "9C", "7D") : H("E", "E", "7D");
-    d.HisHand = r.mine.size() == 1 ? H("E", "QD", "JD") : H("E", "E", "JD");
+  SCOPED_TRACE(r.label);
+  Reset();
+  Lay(r.mine, r.his);
+  d.MyHand = r.mine.size() == 1 ? H("E", "9C", "7D") : H("E", "E", "7D");
+  d.HisHand = r.mine.size() == 1 ? H("E", "QD", "JD") : H("E", "E", "JD");
 
-    JudgeHisAnswer(d, play);
+  JudgeHisAnswer(d, play);
 
-    EXPECT_EQ(d.MyMove, r.myMove);
-    EXPECT_EQ(r.myMove ? d.MyPoints : d.HisPoints, r.points);
-    EXPECT_EQ(r.myMove ? d.HisPoints : d.MyPoints, 0);
-    EXPECT_EQ(d.PackPos, 6 + 2 * r.mine.size()) << "the trick was collected";
-    ASSERT_FALSE(table.calls.empty());
-    EXPECT_EQ(table.calls.back(), "EndMove");
-    EXPECT_EQ(std::count(table.calls.begin(), table.calls.end(), "EndMove"), 1);
-  }
+  EXPECT_EQ(d.MyMove, r.myMove);
+  EXPECT_EQ(r.myMove ? d.MyPoints : d.HisPoints, r.points);
+  EXPECT_EQ(r.myMove ? d.HisPoints : d.MyPoints, 0);
+  EXPECT_EQ(d.PackPos, 6 + 2 * r.mine.size()) << "the trick was collected";
+  ASSERT_FALSE(table.calls.empty());
+  EXPECT_EQ(table.calls.back(), "EndMove");
+  EXPECT_EQ(std::count(table.calls.begin(), table.calls.end(), "EndMove"), 1);
 }
 INSTANTIATE_TEST_SUITE_P(TrickTest, JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick,
                          ::testing::ValuesIn(kJudgeRows), test::ByLabel());
@@ -112,37 +110,35 @@ class TheTakerDrawsFirstOfEveryPair
 
 TEST_P(TheTakerDrawsFirstOfEveryPair, Row) {
   const RefillRow& r = GetParam();
-  {
-    SCOPED_TRACE(r.label);
-    Reset();
-    d.PackPos = r.packPos;
-    d.MyMove = r.myMove;
-    d.MyHand = H("9C", "7D", "8D");
-    d.HisHand = H("QD", "JD", "9D");
-    const Hand myBefore = d.MyHand, hisBefore = d.HisHand;
-    for (std::size_t s : r.emptySlots) d.MyHand[s] = d.HisHand[s] = EmptyCard;
-    if (r.emptySlots.size() == 1) Lay({"KH"}, {"AH"});
-    else Lay({"KH", "6H"}, {"AH", "7H"});
+  SCOPED_TRACE(r.label);
+  Reset();
+  d.PackPos = r.packPos;
+  d.MyMove = r.myMove;
+  d.MyHand = H("9C", "7D", "8D");
+  d.HisHand = H("QD", "JD", "9D");
+  const Hand myBefore = d.MyHand, hisBefore = d.HisHand;
+  for (std::size_t s : r.emptySlots) d.MyHand[s] = d.HisHand[s] = EmptyCard;
+  if (r.emptySlots.size() == 1) Lay({"KH"}, {"AH"});
+  else Lay({"KH", "6H"}, {"AH", "7H"});
 
-    FinishTrick(d, play);
+  FinishTrick(d, play);
 
-    Hand& taker = r.myMove ? d.MyHand : d.HisHand;
-    Hand& other = r.myMove ? d.HisHand : d.MyHand;
-    for (std::size_t j = 0; j < r.emptySlots.size(); ++j) {
-      const std::size_t s = r.emptySlots[j];
-      EXPECT_EQ(Name(taker[s]), Name(Ordered(r.packPos + 1 + 2 * j))) << "taker, slot " << s;
-      EXPECT_EQ(Name(other[s]), Name(Ordered(r.packPos + 2 + 2 * j))) << "other, slot " << s;
-    }
-    for (std::size_t s = 1; s <= 3; ++s) {
-      if (std::find(r.emptySlots.begin(), r.emptySlots.end(), s) != r.emptySlots.end()) continue;
-      EXPECT_EQ(d.MyHand[s], myBefore[s]) << "untouched slot " << s;
-      EXPECT_EQ(d.HisHand[s], hisBefore[s]) << "untouched slot " << s;
-    }
-    const uint16_t end = static_cast<uint16_t>(r.packPos + 2 * r.emptySlots.size());
-    EXPECT_EQ(d.PackPos, end);
-    for (std::size_t k = r.packPos + 1; k <= end; ++k) EXPECT_EQ(d.Pack[k], EmptyCard) << k;
-    EXPECT_EQ(d.Pack[end + 1], Ordered(end + 1)) << "the next card stays";
+  Hand& taker = r.myMove ? d.MyHand : d.HisHand;
+  Hand& other = r.myMove ? d.HisHand : d.MyHand;
+  for (std::size_t j = 0; j < r.emptySlots.size(); ++j) {
+    const std::size_t s = r.emptySlots[j];
+    EXPECT_EQ(Name(taker[s]), Name(Ordered(r.packPos + 1 + 2 * j))) << "taker, slot " << s;
+    EXPECT_EQ(Name(other[s]), Name(Ordered(r.packPos + 2 + 2 * j))) << "other, slot " << s;
   }
+  for (std::size_t s = 1; s <= 3; ++s) {
+    if (std::find(r.emptySlots.begin(), r.emptySlots.end(), s) != r.emptySlots.end()) continue;
+    EXPECT_EQ(d.MyHand[s], myBefore[s]) << "untouched slot " << s;
+    EXPECT_EQ(d.HisHand[s], hisBefore[s]) << "untouched slot " << s;
+  }
+  const uint16_t end = static_cast<uint16_t>(r.packPos + 2 * r.emptySlots.size());
+  EXPECT_EQ(d.PackPos, end);
+  for (std::size_t k = r.packPos + 1; k <= end; ++k) EXPECT_EQ(d.Pack[k], EmptyCard) << k;
+  EXPECT_EQ(d.Pack[end + 1], Ordered(end + 1)) << "the next card stays";
 }
 INSTANTIATE_TEST_SUITE_P(TrickTest, TheTakerDrawsFirstOfEveryPair,
                          ::testing::ValuesIn(kRefillRows), test::ByLabel());
@@ -205,18 +201,16 @@ class PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard
 
 TEST_P(PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard, Row) {
   const PackPictureRow& r = GetParam();
-  {
-    SCOPED_TRACE(r.label);
-    Reset();
-    d.PackPos = r.packPos;
-    d.MyMove = 1;
-    d.MyHand = H("E", "9C", "7D");
-    d.HisHand = H("E", "QD", "JD");
-    Lay({"KH"}, {"AH"});
-    TakePair(d, play, 1);
-    EXPECT_EQ(table.calls, r.calls);
-    EXPECT_EQ(d.PackPos, r.packPos + 2);
-  }
+  SCOPED_TRACE(r.label);
+  Reset();
+  d.PackPos = r.packPos;
+  d.MyMove = 1;
+  d.MyHand = H("E", "9C", "7D");
+  d.HisHand = H("E", "QD", "JD");
+  Lay({"KH"}, {"AH"});
+  TakePair(d, play, 1);
+  EXPECT_EQ(table.calls, r.calls);
+  EXPECT_EQ(d.PackPos, r.packPos + 2);
 }
 INSTANTIATE_TEST_SUITE_P(TrickTest, PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard,
                          ::testing::ValuesIn(kPackPictureRows), test::ByLabel());

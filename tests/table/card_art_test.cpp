@@ -6,10 +6,12 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "table/canvas.h"
 #include "table/card_art.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -35,11 +37,11 @@ std::vector<Face> Faces() {
 
 std::vector<Named> AllPictures() {
   std::vector<Named> out;
-  for (const Face& f : Faces()) out.push_back({f.name, 71, 96});
-  out.push_back({"SKIN0", 71, 96});
-  out.push_back({"EMPTY0", 71, 96});
-  out.push_back({"SKINT0", 96, 71});
-  out.push_back({"BRKWIN", 70, 50});
+  for (const Face& f : Faces()) out.push_back({f.name, CardWidth, CardHeight});
+  out.push_back({"SKIN0", CardWidth, CardHeight});
+  out.push_back({"EMPTY0", CardWidth, CardHeight});
+  out.push_back({"SKINT0", BackWidth, BackHeight});
+  out.push_back({"BRKWIN", WindowMarkWidth, WindowMarkHeight});
   return out;
 }
 
@@ -127,22 +129,31 @@ TEST(CardArt, EveryNameHasItsSizeAtBothRatios) {
     }
 }
 
-TEST(CardArt, UnknownNamesGiveNoPicture) {
-  struct Row {
-    const char* name;
-    const char* why;
-  } rows[] = {
-      {"CARD9", "no tenth rank"},         {"CARD19", "no tenth rank of hearts"},
-      {"CARD39", "past the last face"},   {"CARD40", "no fifth suit"},
-      {"CARD-1", "negative"},             {"CARD+1", "signed"},
-      {"CARD05", "leading zero"},         {"CARD1x", "trailing letter"},
-      {"CARD", "no number"},              {"CARD100", "three digits"},
-      {"card0", "names are upper case"},  {" CARD0", "leading blank"},
-      {"SKIN1", "one back only"},         {"FOO", "no such picture"},
-      {"", "empty name"},
-  };
-  for (const Row& r : rows) EXPECT_TRUE(PaintPicture(r.name, 1).isNull()) << r.name << ": " << r.why;
-  EXPECT_TRUE(PaintPicture("CARD0", 0).isNull()) << "ratio 0";
+struct UnknownNameRow {
+  const char* label;
+  const char* name;
+};
+const UnknownNameRow kUnknownNameRows[] = {
+    {"no tenth rank", "CARD9"},         {"no tenth rank of hearts", "CARD19"},
+    {"past the last face", "CARD39"},   {"no fifth suit", "CARD40"},
+    {"negative", "CARD-1"},             {"signed", "CARD+1"},
+    {"leading zero", "CARD05"},         {"trailing letter", "CARD1x"},
+    {"no number", "CARD"},              {"three digits", "CARD100"},
+    {"names are upper case", "card0"},  {"leading blank", " CARD0"},
+    {"one back only", "SKIN1"},         {"no such picture", "FOO"},
+    {"empty name", ""},
+};
+
+class UnknownNamesGiveNoPicture : public ::testing::TestWithParam<UnknownNameRow> {};
+
+TEST_P(UnknownNamesGiveNoPicture, Row) {
+  EXPECT_TRUE(PaintPicture(GetParam().name, 1).isNull()) << '"' << GetParam().name << '"';
+}
+INSTANTIATE_TEST_SUITE_P(CardArt, UnknownNamesGiveNoPicture, ::testing::ValuesIn(kUnknownNameRows),
+                         test::ByLabel());
+
+TEST(CardArt, RatioZeroGivesNoPicture) {
+  EXPECT_TRUE(PaintPicture("CARD0", 0).isNull());
 }
 
 TEST(CardArt, SuitColoursOnIndicesAndPips) {
@@ -158,7 +169,7 @@ TEST(CardArt, SuitColoursOnIndicesAndPips) {
       }
       // Number cards and aces show nothing but the suit's colour on white.
       if (f.rank == 13 || f.rank == 14 || f.rank < 10) {
-        const QRect whole(0, 0, 71, 96);
+        const QRect whole(0, 0, CardWidth, CardHeight);
         EXPECT_EQ(Count(img, whole, RedSuit(f.suit) ? IsBlack : IsRed), 0);
       }
     }
@@ -287,7 +298,7 @@ TEST(CardArt, SixAndNineReadDifferentlyTurnedHalfACircle) {
 TEST(CardArt, PicturesAreStableAndDistinct) {
   std::vector<QImage> pictures;
   for (const Named& n : AllPictures()) {
-    if (n.w != 71) continue;
+    if (n.w != CardWidth) continue;
     pictures.push_back(PaintPicture(n.name, 1));
     EXPECT_EQ(pictures.back(), PaintPicture(n.name, 1)) << n.name << " painted twice";
   }
@@ -297,30 +308,42 @@ TEST(CardArt, PicturesAreStableAndDistinct) {
       EXPECT_NE(pictures[a], pictures[b]) << AllPictures()[a].name << " vs " << AllPictures()[b].name;
 }
 
-TEST(CardArt, BackSlotAndWindowShowTheirColours) {
-  auto blue = [](QRgb c) { return qBlue(c) > 110 && qRed(c) < 80 && qGreen(c) < 110; };
-  auto darkGreen = [](QRgb c) { return qGreen(c) > 50 && qGreen(c) < 120 && qRed(c) < 40 && qBlue(c) < 50; };
-  auto lightGreen = [](QRgb c) { return qGreen(c) > 160 && qRed(c) < 140 && qBlue(c) < 140; };
-  auto tableGreen = [](QRgb c) { return c == TableGreen.rgb(); };
-  struct Row {
-    const char* name;
-    int x, y;
-    std::function<bool(QRgb)> colour;
-    const char* what;
-  } rows[] = {
-      {"SKIN0", 4, 48, blue, "blue border, left"},      {"SKIN0", 35, 92, blue, "blue border, bottom"},
-      {"SKINT0", 48, 4, blue, "blue border, turned"},   {"EMPTY0", 35, 48, darkGreen, "dark field"},
-      {"EMPTY0", 10, 10, darkGreen, "dark field, corner"}, {"EMPTY0", 55, 48, lightGreen, "ring"},
-      {"BRKWIN", 2, 25, tableGreen, "green ground"},     {"BRKWIN", 67, 3, tableGreen, "green ground"},
-  };
-  for (int dpr : {1, 2})
-    for (const Row& r : rows) {
-      const QImage img = PaintPicture(r.name, dpr);
-      // The middle of the logical pixel, so edges at ratio 2 do not decide.
-      EXPECT_TRUE(r.colour(img.pixel(r.x * dpr + dpr / 2, r.y * dpr + dpr / 2)))
-          << r.name << " " << r.what << " at ratio " << dpr;
-    }
+bool Blue(QRgb c) { return qBlue(c) > 110 && qRed(c) < 80 && qGreen(c) < 110; }
+bool DarkGreen(QRgb c) { return qGreen(c) > 50 && qGreen(c) < 120 && qRed(c) < 40 && qBlue(c) < 50; }
+bool LightGreen(QRgb c) { return qGreen(c) > 160 && qRed(c) < 140 && qBlue(c) < 140; }
+bool IsTableGreen(QRgb c) { return c == TableGreen.rgb(); }
+
+struct ColourRow {
+  const char* label;
+  const char* name;
+  int x, y;
+  bool (*colour)(QRgb);
+};
+const ColourRow kColourRows[] = {
+    {"back: blue border, left", "SKIN0", 4, 48, Blue},
+    {"back: blue border, bottom", "SKIN0", 35, 92, Blue},
+    {"sideways back: blue border", "SKINT0", 48, 4, Blue},
+    {"empty slot: dark field", "EMPTY0", 35, 48, DarkGreen},
+    {"empty slot: dark field, corner", "EMPTY0", 10, 10, DarkGreen},
+    {"empty slot: ring", "EMPTY0", 55, 48, LightGreen},
+    {"window mark: green ground, left", "BRKWIN", 2, 25, IsTableGreen},
+    {"window mark: green ground, top right", "BRKWIN", 67, 3, IsTableGreen},
+};
+
+class BackSlotAndWindowShowTheirColours : public ::testing::TestWithParam<std::tuple<ColourRow, int>> {};
+
+TEST_P(BackSlotAndWindowShowTheirColours, Row) {
+  const auto& [r, dpr] = GetParam();
+  const QImage img = PaintPicture(r.name, dpr);
+  // The middle of the logical pixel, so edges at ratio 2 do not decide.
+  EXPECT_TRUE(r.colour(img.pixel(r.x * dpr + dpr / 2, r.y * dpr + dpr / 2)));
 }
+INSTANTIATE_TEST_SUITE_P(CardArt, BackSlotAndWindowShowTheirColours,
+                         ::testing::Combine(::testing::ValuesIn(kColourRows), ::testing::Values(1, 2)),
+                         [](const ::testing::TestParamInfo<std::tuple<ColourRow, int>>& p) {
+                           return test::RowName(std::string(std::get<0>(p.param).label) + " at ratio " +
+                                                std::to_string(std::get<1>(p.param)));
+                         });
 
 TEST(CardArt, SidewaysBackIsTheBackTurned) {
   for (int dpr : {1, 2}) {
@@ -364,7 +387,7 @@ TEST(CardArt, ProgramPictureIsASquareWithClearCorners) {
 
 // Sheets of every picture framed as the table frames them, for the eye.
 QImage Sheet(int dpr) {
-  constexpr int gap = 8, cellW = 71 + gap, cellH = 96 + gap;
+  constexpr int gap = 8, cellW = CardWidth + gap, cellH = CardHeight + gap;
   Canvas sheet(gap + 9 * cellW, gap + 5 * cellH, dpr);
   sheet.BrushColor = TableGreen;
   sheet.PenColor = TableGreen;
@@ -389,7 +412,7 @@ QImage Sheet(int dpr) {
   framed(gap, y, PaintPicture("SKIN0", dpr), true);
   framed(gap + cellW, y, PaintPicture("EMPTY0", dpr), true);
   framed(gap + 2 * cellW, y, PaintPicture("SKINT0", dpr), true);
-  framed(gap + 2 * cellW + 96 + gap, y, PaintPicture("BRKWIN", dpr), false);
+  framed(gap + 2 * cellW + BackWidth + gap, y, PaintPicture("BRKWIN", dpr), false);
   return sheet.Image();
 }
 

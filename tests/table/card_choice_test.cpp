@@ -2,6 +2,7 @@
 // the table, and the press of Continue that hands the cards on.
 #include <gtest/gtest.h>
 
+#include "support/row_name.h"
 #include "table_fixture.h"
 
 namespace vesk::test {
@@ -168,7 +169,7 @@ TEST_F(CardChoice, ALoneCardLeftInSlot2IsPlayedFromSlot1) {
   // The picture agrees: slot 2 is table again and the card shows in slot 1
   // wherever the computer's answer, laid across it, leaves it uncovered.
   const Point slot1 = f.data.CardPos[4], slot2 = f.data.CardPos[5];
-  EXPECT_TRUE(AllGreen({slot2.X, slot2.Y, slot2.X + 71, slot2.Y + 96}));
+  EXPECT_TRUE(AllGreen({slot2.X, slot2.Y, slot2.X + CardWidth, slot2.Y + CardHeight}));
   EXPECT_TRUE(ShowsPart(slot1, C("JS"), {282, 166, 295, 260})) << "right of the answer";
   EXPECT_TRUE(ShowsPart(slot1, C("JS"), {226, 242, 295, 260})) << "below the answer";
 }
@@ -185,59 +186,73 @@ TEST_F(CardChoice, TakenBackCardGoesToTheFirstEmptyHandSlot) {
   EXPECT_EQ(f.data.HisTable, H("8H", "E", "E"));
 }
 
-TEST_F(CardChoice, HitAreaIncludesBothEnds) {
-  struct Row {
-    const char* name;
-    int32_t x, y;
-    bool acts;
-  };
-  // Hand slot 1 lies at (210, 290), the human's table slot 1 at (225, 165).
-  const Row lay[] = {{"hand: top left corner (x, y)", 210, 290, true},
-                     {"hand: (x + 71, y + 96)", 281, 386, true},
-                     {"hand: (x + 72, y)", 282, 290, false},
-                     {"hand: (x, y + 97)", 210, 387, false},
-                     {"hand: (x - 1, y)", 209, 290, false}};
-  for (const Row& r : lay) {
-    Deal(H("KS", "9H", "8D"), H("6S", "AH", "10D"), C("7C"), 1);
-    MyLead({1});
-    f.PaintBoxMouseUp(r.x, r.y);
-    EXPECT_EQ(f.data.HisChosen == 1, r.acts) << r.name;
-    EXPECT_EQ(f.data.HisTable[1] == C("6S"), r.acts) << r.name;
-    EXPECT_EQ(f.Button3OnClick, &TMainForm::EndChoosing) << r.name;
-  }
-  const Row back[] = {{"table: (x + 71, y + 96)", 296, 261, true},
-                      {"table: (x + 72, y)", 297, 165, false},
-                      {"table: (x, y + 97)", 225, 262, false}};
-  for (const Row& r : back) {
-    Deal(H("KS", "9H", "8D"), H("6S", "AH", "10D"), C("7C"), 1);
-    MyLead({1});
-    ReleaseOn(1);
-    f.PaintBoxMouseUp(r.x, r.y);
-    EXPECT_EQ(f.data.HisHand[1] == C("6S"), r.acts) << r.name;
-  }
-}
+// Hand slot 1 lies at (210, 290), the human's table slot 1 at (225, 165).
+struct HitRow {
+  const char* label;
+  int32_t x, y;
+  bool acts;
+};
+const HitRow kLayRows[] = {{"hand: top left corner (x, y)", 210, 290, true},
+                           {"hand: (x + 71, y + 96)", 210 + CardWidth, 290 + CardHeight, true},
+                           {"hand: (x + 72, y)", 210 + CardWidth + 1, 290, false},
+                           {"hand: (x, y + 97)", 210, 290 + CardHeight + 1, false},
+                           {"hand: (x - 1, y)", 209, 290, false}};
+const HitRow kTakeBackRows[] = {{"table: (x + 71, y + 96)", 225 + CardWidth, 165 + CardHeight, true},
+                                {"table: (x + 72, y)", 225 + CardWidth + 1, 165, false},
+                                {"table: (x, y + 97)", 225, 165 + CardHeight + 1, false}};
 
-TEST_F(CardChoice, ReleasesBesideTheHumansCardsOnlyBindContinue) {
+class HitAreaTest : public CardChoice, public ::testing::WithParamInterface<HitRow> {
+ protected:
+  void SetUp() override {
+    CardChoice::SetUp();
+    Deal(H("KS", "9H", "8D"), H("6S", "AH", "10D"), C("7C"), 1);
+    MyLead({1});
+  }
+};
+class LayingHitAreaIncludesBothEnds : public HitAreaTest {};
+class TakingBackHitAreaIncludesBothEnds : public HitAreaTest {};
+
+TEST_P(LayingHitAreaIncludesBothEnds, Row) {
+  const HitRow& r = GetParam();
+  f.PaintBoxMouseUp(r.x, r.y);
+  EXPECT_EQ(f.data.HisChosen == 1, r.acts);
+  EXPECT_EQ(f.data.HisTable[1] == C("6S"), r.acts);
+  EXPECT_EQ(f.Button3OnClick, &TMainForm::EndChoosing);
+}
+INSTANTIATE_TEST_SUITE_P(CardChoice, LayingHitAreaIncludesBothEnds, ::testing::ValuesIn(kLayRows), ByLabel());
+
+TEST_P(TakingBackHitAreaIncludesBothEnds, Row) {
+  const HitRow& r = GetParam();
+  ReleaseOn(1);
+  f.PaintBoxMouseUp(r.x, r.y);
+  EXPECT_EQ(f.data.HisHand[1] == C("6S"), r.acts);
+}
+INSTANTIATE_TEST_SUITE_P(CardChoice, TakingBackHitAreaIncludesBothEnds, ::testing::ValuesIn(kTakeBackRows), ByLabel());
+
+struct BesideRow {
+  const char* label;
+  int32_t x, y;
+};
+const BesideRow kBesideRows[] = {{"empty hand slot", 335, 338},   {"empty table slot", 350, 213},
+                                 {"the computer's hand", 430, 60}, {"the computer's led card", 215, 150},
+                                 {"the pack", 60, 40},             {"the trump card", 70, 120},
+                                 {"bare table", 480, 300}};
+
+class ReleasesBesideTheHumansCardsOnlyBindContinue
+    : public CardChoice, public ::testing::WithParamInterface<BesideRow> {};
+
+TEST_P(ReleasesBesideTheHumansCardsOnlyBindContinue, Row) {
   Deal(H("KS", "9H", "8D"), H("6S", "AH", "10D"), C("7C"), 1);
   MyLead({1});
   ReleaseOn(2);  // AH laid: hand slot 2 and table slot 2 are empty now
-  const struct {
-    const char* name;
-    int32_t x, y;
-  } rows[] = {{"empty hand slot", 335, 338},   {"empty table slot", 350, 213},
-              {"the computer's hand", 430, 60}, {"the computer's led card", 215, 150},
-              {"the pack", 60, 40},             {"the trump card", 70, 120},
-              {"bare table", 480, 300}};
-  for (const auto& r : rows) {
-    f.Button3OnClick = nullptr;
-    const TableSnapshot before(f);
-    f.PaintBoxMouseUp(r.x, r.y);
-    EXPECT_EQ(TableSnapshot(f).Differences(before),
-              std::vector<std::string>{"Button3 click binding"})
-        << r.name;
-    EXPECT_EQ(f.Button3OnClick, &TMainForm::EndChoosing) << r.name;
-  }
+  f.Button3OnClick = nullptr;
+  const TableSnapshot before(f);
+  f.PaintBoxMouseUp(GetParam().x, GetParam().y);
+  EXPECT_EQ(TableSnapshot(f).Differences(before), std::vector<std::string>{"Button3 click binding"});
+  EXPECT_EQ(f.Button3OnClick, &TMainForm::EndChoosing);
 }
+INSTANTIATE_TEST_SUITE_P(CardChoice, ReleasesBesideTheHumansCardsOnlyBindContinue,
+                         ::testing::ValuesIn(kBesideRows), ByLabel());
 
 TEST_F(CardChoice, TakingBackAnAnswerShowsTheCoveredLeadPixelForPixel) {
   Deal(H("KS", "9H", "8D"), H("6S", "AH", "10D"), C("7C"), 1);

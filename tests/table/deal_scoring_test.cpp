@@ -54,21 +54,23 @@ class DealEnd : public ::testing::Test {
   TMainForm f;
 };
 
-TEST_F(DealEnd, ContinueWhileTheComputerHoldsACardStartsTheNextMove) {
-  for (int slot = 1; slot <= 3; ++slot) {
-    SetUp();
-    f.data.MyHand[slot] = Card{Clubs, 6};
-    f.data.HisHand[slot] = Card{Clubs, 7};
-    f.data.MyWindows = 2;
-    f.data.DealNo = 1;
-    Score(0, 0, 1);
-    EXPECT_EQ(f.data.MyWindows, 2) << "slot " << slot;
-    EXPECT_EQ(f.data.DealNo, 1) << "slot " << slot;
-    EXPECT_NE(f.Button3OnClick, &TMainForm::EndGame) << "slot " << slot;
-    // No mark: the first one would reach left of the card area.
-    EXPECT_TRUE(Green(200, 30) && Green(209, 79)) << "slot " << slot;
-  }
+class ContinueWhileTheComputerHoldsACardStartsTheNextMove
+    : public DealEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ContinueWhileTheComputerHoldsACardStartsTheNextMove, Slot) {
+  const int slot = GetParam();
+  f.data.MyHand[slot] = Card{Clubs, 6};
+  f.data.HisHand[slot] = Card{Clubs, 7};
+  f.data.MyWindows = 2;
+  f.data.DealNo = 1;
+  Score(0, 0, 1);
+  EXPECT_EQ(f.data.MyWindows, 2);
+  EXPECT_EQ(f.data.DealNo, 1);
+  EXPECT_NE(f.Button3OnClick, &TMainForm::EndGame);
+  // No mark: the first one would reach left of the card area.
+  EXPECT_TRUE(Green(200, 30) && Green(209, 79));
 }
+INSTANTIATE_TEST_SUITE_P(DealEnd, ContinueWhileTheComputerHoldsACardStartsTheNextMove, ::testing::Values(1, 2, 3));
 
 struct WindowsRow {
   const char* label;
@@ -96,24 +98,21 @@ class WindowsGoToTheSideThatScoredTooFew
 
 TEST_P(WindowsGoToTheSideThatScoredTooFew, Row) {
   const WindowsRow& r = GetParam();
-  {
-    SetUp();
-    f.data.MyWindows = 1;
-    f.data.HisWindows = 2;
-    f.data.DealNo = r.dealNoBefore;
-    const uint8_t move = f.data.MyMove = 1;
-    Score(r.myPoints, r.myTrick, r.hisTrick);
-    EXPECT_EQ(f.data.MyWindows, 1 + r.myAdded) << r.label;
-    EXPECT_EQ(f.data.HisWindows, 2 + r.hisAdded) << r.label;
-    EXPECT_EQ(f.data.DealNo, r.dealNoBefore + 1) << r.label;
-    EXPECT_EQ(f.Status(0), r.panel0) << r.label;
-    EXPECT_EQ(f.Status(1), r.panel1) << r.label;
-    EXPECT_EQ(f.data.MyMove, move) << r.label;
-    EXPECT_TRUE(f.Button3.Visible && f.Button3.Focused) << r.label;
-    EXPECT_EQ(f.Button3OnClick, &TMainForm::EndGame) << r.label;
-    // The card area is cleared; what is left in it are the marks.
-    EXPECT_TRUE(Green(475, 385) && Green(300, 200) && Green(290, 140)) << r.label;
-  }
+  f.data.MyWindows = 1;
+  f.data.HisWindows = 2;
+  f.data.DealNo = r.dealNoBefore;
+  const uint8_t move = f.data.MyMove = 1;
+  Score(r.myPoints, r.myTrick, r.hisTrick);
+  EXPECT_EQ(f.data.MyWindows, 1 + r.myAdded) << r.label;
+  EXPECT_EQ(f.data.HisWindows, 2 + r.hisAdded) << r.label;
+  EXPECT_EQ(f.data.DealNo, r.dealNoBefore + 1) << r.label;
+  EXPECT_EQ(f.Status(0), r.panel0) << r.label;
+  EXPECT_EQ(f.Status(1), r.panel1) << r.label;
+  EXPECT_EQ(f.data.MyMove, move) << r.label;
+  EXPECT_TRUE(f.Button3.Visible && f.Button3.Focused) << r.label;
+  EXPECT_EQ(f.Button3OnClick, &TMainForm::EndGame) << r.label;
+  // The card area is cleared; what is left in it are the marks.
+  EXPECT_TRUE(Green(475, 385) && Green(300, 200) && Green(290, 140)) << r.label;
 }
 INSTANTIATE_TEST_SUITE_P(DealEnd, WindowsGoToTheSideThatScoredTooFew,
                          ::testing::ValuesIn(kWindowsRows), test::ByLabel());
@@ -130,62 +129,74 @@ TEST_F(DealEnd, MarksStandFourToARowPixelForPixel) {
       const std::string label = std::string(side) + " mark " + std::to_string(i);
       EXPECT_TRUE(Shows(t, p.X, p.Y, f.WindowMark)) << label;
       EXPECT_TRUE(Green(p.X - 1, p.Y) && Green(p.X, p.Y - 1)) << label << " top left";
-      EXPECT_TRUE(Green(p.X + 70, p.Y + 49) && Green(p.X + 69, p.Y + 50)) << label << " bottom right";
+      EXPECT_TRUE(Green(p.X + WindowMarkWidth, p.Y + WindowMarkHeight - 1) &&
+                  Green(p.X + WindowMarkWidth - 1, p.Y + WindowMarkHeight)) << label << " bottom right";
     }
   // No ninth mark and nothing between the two sides' rows.
   EXPECT_TRUE(Green(200, 140) && Green(300, 200) && Green(440, 279));
   EXPECT_TRUE(test::SaveArtifact(t, "deal_end_marks.png"));
 }
 
-TEST_F(DealEnd, VerdictsAtTheEndOfTheMatch) {
-  struct Row {
-    const char* label;
-    uint16_t myBefore, hisBefore, myPoints;
-    uint8_t hisTrick;
-    const char* panel0;  // null: the match goes on
-    const char* panel1;
-  };
-  const Row rows[] = {
-      {"computer reaches exactly six", 4, 0, 20, 1, "I HAVE LOST", " "},
-      {"human reaches exactly six", 0, 5, 80, 1, "YOU HAVE LOST", " "},
-      {"computer from five to seven", 5, 0, 10, 1, "I HAVE LOST", "WITH ADDITIONAL WINDOWS!"},
-      {"human from five to seven", 0, 5, 90, 1, "YOU HAVE LOST", "WITH ADDITIONAL WINDOWS!"},
-      {"human from five to eight", 0, 5, 120, 0, "YOU HAVE LOST", "WITH ADDITIONAL WINDOWS!"},
-      {"five each and a tie", 5, 5, 60, 1, nullptr, nullptr},
-      {"five and a deal won", 5, 3, 61, 1, nullptr, nullptr},
-  };
-  for (const Row& r : rows) {
-    SetUp();
-    f.data.MyWindows = r.myBefore;
-    f.data.HisWindows = r.hisBefore;
-    f.data.DealNo = 4;
-    Score(r.myPoints, 1, r.hisTrick);
-    ASSERT_EQ(f.Button3OnClick, &TMainForm::EndGame) << r.label;
-    if (std::string(r.label) == "human from five to eight") {
-      for (int i = 1; i <= 8; ++i)
-        EXPECT_TRUE(Shows(f.Table(), HisMark(i).X, HisMark(i).Y, f.WindowMark)) << "mark " << i;
-      EXPECT_TRUE(test::SaveArtifact(f.Table(), "deal_end_eight_windows.png"));
-    }
-    f.Button3Click();
-    if (!r.panel0) {
-      EXPECT_EQ(f.data.DealNo, 5) << r.label;
-      EXPECT_EQ(f.data.MyPoints + f.data.HisPoints, 0) << r.label << ": a new deal";
-      EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible) << r.label;
-      EXPECT_NE(f.Status(0).find("LOST"), 0u) << r.label;
-      continue;
-    }
-    EXPECT_EQ(f.Status(0), r.panel0) << r.label;
-    EXPECT_EQ(f.Status(1), r.panel1) << r.label;
-    EXPECT_FALSE(f.Button3.Visible) << r.label;
-    EXPECT_FALSE(f.MyPts.Visible || f.HisPts.Visible) << r.label;
-    EXPECT_TRUE(AllGreen()) << r.label;
-    // Continue is gone: nothing answers until a new match.
-    const TableSnapshot before(f);
-    f.Button3Click();
-    f.PaintBoxMouseUp(250, 200);
-    EXPECT_TRUE(TableSnapshot(f).Differences(before).empty()) << r.label;
+struct VerdictRow {
+  const char* label;
+  uint16_t myBefore, hisBefore, myPoints;
+  uint8_t hisTrick;
+  const char* panel0;  // null: the match goes on
+  const char* panel1;
+  const char* artifact;
+};
+const VerdictRow kVerdictRows[] = {
+    {"computer reaches exactly six", 4, 0, 20, 1, "I HAVE LOST", " ", nullptr},
+    {"human reaches exactly six", 0, 5, 80, 1, "YOU HAVE LOST", " ", "verdict.png"},
+    {"computer from five to seven", 5, 0, 10, 1, "I HAVE LOST", "WITH ADDITIONAL WINDOWS!", nullptr},
+    {"human from five to seven", 0, 5, 90, 1, "YOU HAVE LOST", "WITH ADDITIONAL WINDOWS!", nullptr},
+    {"human from five to eight", 0, 5, 120, 0, "YOU HAVE LOST", "WITH ADDITIONAL WINDOWS!", nullptr},
+    {"five each and a tie", 5, 5, 60, 1, nullptr, nullptr, nullptr},
+    {"five and a deal won", 5, 3, 61, 1, nullptr, nullptr, nullptr},
+};
+
+class VerdictsAtTheEndOfTheMatch : public DealEnd, public ::testing::WithParamInterface<VerdictRow> {};
+
+TEST_P(VerdictsAtTheEndOfTheMatch, Row) {
+  const VerdictRow& r = GetParam();
+  f.data.MyWindows = r.myBefore;
+  f.data.HisWindows = r.hisBefore;
+  f.data.DealNo = 4;
+  Score(r.myPoints, 1, r.hisTrick);
+  ASSERT_EQ(f.Button3OnClick, &TMainForm::EndGame);
+  f.Button3Click();
+  if (!r.panel0) {
+    EXPECT_EQ(f.data.DealNo, 5);
+    EXPECT_EQ(f.data.MyPoints + f.data.HisPoints, 0) << "a new deal";
+    EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible);
+    EXPECT_NE(f.Status(0).find("LOST"), 0u);
+    return;
   }
-  EXPECT_TRUE(test::SaveArtifact(f.Table(), "verdict.png"));
+  EXPECT_EQ(f.Status(0), r.panel0);
+  EXPECT_EQ(f.Status(1), r.panel1);
+  EXPECT_FALSE(f.Button3.Visible);
+  EXPECT_FALSE(f.MyPts.Visible || f.HisPts.Visible);
+  EXPECT_TRUE(AllGreen());
+  if (r.artifact) {
+    EXPECT_TRUE(test::SaveArtifact(f.Table(), r.artifact));
+  }
+  // Continue is gone: nothing answers until a new match.
+  const TableSnapshot before(f);
+  f.Button3Click();
+  f.PaintBoxMouseUp(250, 200);
+  EXPECT_TRUE(TableSnapshot(f).Differences(before).empty());
+}
+INSTANTIATE_TEST_SUITE_P(DealEnd, VerdictsAtTheEndOfTheMatch, ::testing::ValuesIn(kVerdictRows), test::ByLabel());
+
+TEST_F(DealEnd, EightWindowsStandTwoRowsDeep) {
+  f.data.MyWindows = 0;
+  f.data.HisWindows = 5;
+  f.data.DealNo = 4;
+  Score(120, 1, 0);  // the human from five to eight
+  ASSERT_EQ(f.Button3OnClick, &TMainForm::EndGame);
+  for (int i = 1; i <= 8; ++i)
+    EXPECT_TRUE(Shows(f.Table(), HisMark(i).X, HisMark(i).Y, f.WindowMark)) << "mark " << i;
+  EXPECT_TRUE(test::SaveArtifact(f.Table(), "deal_end_eight_windows.png"));
 }
 
 TEST_F(DealEnd, TiedDealIsReplayedAsTheNextDeal) {

@@ -105,9 +105,11 @@ TEST_F(TableAtRatio2, OutsideThePicturesEveryBlockIsTheRatio1Pixel) {
   // The frame and the table around it: everything but the inside of a picture.
   auto insidePicture = [](int x, int y) {
     auto in = [&](int l, int t, int w, int h) { return x > l && x < l + w - 1 && y > t && y < t + h - 1; };
-    if (in(210, 145, 71, 96) || in(225, 165, 71, 96) || in(37, 45, 71, 96)) return true;
+    if (in(210, 145, CardWidth, CardHeight) || in(225, 165, CardWidth, CardHeight) ||
+        in(TrumpCardCorner.X, TrumpCardCorner.Y, CardWidth, CardHeight))
+      return true;
     for (int n = 0; n <= 28; ++n)
-      if (in(25 - n / 2, 10 - n / 4, 96, 71)) return true;
+      if (in(25 - n / 2, 10 - n / 4, BackWidth, BackHeight)) return true;
     return false;
   };
   int checked = 0, wrong = 0;
@@ -143,7 +145,7 @@ TEST_F(TableAtRatio2, SavingAndRestoringUnderAnAnswerIsExact) {
   ASSERT_TRUE(f.FormCreate(1));
   f.DrawCard(210, 145, KingOfHearts);
   const QImage before = f.Table().Image().copy();
-  const Rect slot{225, 165, 225 + 71, 165 + 96};
+  const Rect slot = CardAt({225, 165});
   f.BG0.Picture.CopyRect(CardRect, f.Table(), slot);
   f.DrawCard(225, 165, QueenOfSpades);
   ASSERT_NE(f.Table().Image(), before);

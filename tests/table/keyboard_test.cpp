@@ -28,7 +28,7 @@ std::vector<int> SlotsHit(const TMainForm& f, Point p) {
   std::vector<int> hit;
   for (int i = 1; i <= 6; ++i) {
     const Point c = f.data.CardPos[i];
-    if (TMainForm::InRect(c.X, c.Y, c.X + 71, c.Y + 96, p.X, p.Y)) hit.push_back(i);
+    if (TMainForm::InRect(c.X, c.Y, c.X + CardWidth, c.Y + CardHeight, p.X, p.Y)) hit.push_back(i);
   }
   return hit;
 }
@@ -63,10 +63,8 @@ class ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard
 
 TEST_P(ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard, Row) {
   const ReadKeyRow& r = GetParam();
-  {
-    SCOPED_TRACE(r.label);
-    EXPECT_EQ(ReadTableKey(r.key, r.mods, r.scan), r.want);
-  }
+  SCOPED_TRACE(r.label);
+  EXPECT_EQ(ReadTableKey(r.key, r.mods, r.scan), r.want);
 }
 INSTANTIATE_TEST_SUITE_P(TableKeys, ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard, ::testing::ValuesIn(kReadKeyRows),
                          test::ByLabel());
@@ -132,25 +130,32 @@ void DrawWithAceAt(TMainForm& f, int acePosition) {
   f.WhoFirstStart();
 }
 
-TEST(TableKeys, KeysPlayThroughTheFormsHandlers) {
-  struct Row {
-    const char* label;
-    int key;
-    int pick;
-  };
-  for (const Row& r : {Row{"key 1 picks the trump card", 1, 36}, Row{"key 5", 5, 21},
-                       Row{"key 9 picks the top back", 9, 7}}) {
-    SCOPED_TRACE(r.label);
-    TMainForm f;
-    ASSERT_TRUE(f.FormCreate(3));
-    DrawWithAceAt(f, r.pick);
-    ASSERT_EQ(f.PaintBoxOnMouseUp, &TMainForm::WhoFirstClick);
-    const Point p = *KeyPoint(f, {r.key, false});
-    f.PaintBoxMouseUp(p.X, p.Y);
-    EXPECT_EQ(f.data.MyPlayed, 1) << "the ace was not picked";
-    EXPECT_TRUE(f.Button3.Visible);
-  }
+struct DrawKeyRow {
+  const char* label;
+  int key;
+  int pick;
+};
+const DrawKeyRow kDrawKeyRows[] = {{"key 1 picks the trump card", 1, 36},
+                                   {"key 5", 5, 21},
+                                   {"key 9 picks the top back", 9, 7}};
 
+class KeysPickInTheDrawThroughTheFormsHandlers : public ::testing::TestWithParam<DrawKeyRow> {};
+
+TEST_P(KeysPickInTheDrawThroughTheFormsHandlers, Row) {
+  const DrawKeyRow& r = GetParam();
+  TMainForm f;
+  ASSERT_TRUE(f.FormCreate(3));
+  DrawWithAceAt(f, r.pick);
+  ASSERT_EQ(f.PaintBoxOnMouseUp, &TMainForm::WhoFirstClick);
+  const Point p = *KeyPoint(f, {r.key, false});
+  f.PaintBoxMouseUp(p.X, p.Y);
+  EXPECT_EQ(f.data.MyPlayed, 1) << "the ace was not picked";
+  EXPECT_TRUE(f.Button3.Visible);
+}
+INSTANTIATE_TEST_SUITE_P(TableKeys, KeysPickInTheDrawThroughTheFormsHandlers, ::testing::ValuesIn(kDrawKeyRows),
+                         test::ByLabel());
+
+TEST(TableKeys, KeysAnswerALeadThroughTheFormsHandlers) {
   // Answering a lead of one: 2 lays the card of hand slot 2, 3 is refused
   // while it lies there, Shift+1 takes it back into the hand.
   TMainForm f;

@@ -105,7 +105,7 @@ TEST_F(PackPicture, TopOfThePackFollowsTheCardsLeft) {
     SCOPED_TRACE("after pair " + std::to_string(++pair));
     TakeOnePair();
     const QImage got = Picture();
-    const QImage top = got.copy(c.x, c.y, 96, 71);
+    const QImage top = got.copy(c.x, c.y, BackWidth, BackHeight);
     EXPECT_EQ(Difference(top, form.PackBack.convertToFormat(QImage::Format_RGB32)), "");
     // Nothing of a higher layer is left above or to the left of the top.
     EXPECT_EQ(got.pixel(c.x - 1, c.y + 35) & 0xFFFFFFu, Green & 0xFFFFFFu);

@@ -30,7 +30,7 @@ class CardPictures {
   QImage operator()(Card card) {
     form_.FillGreen(0, 0, 80, 100);
     form_.DrawCard(0, 0, card);
-    return Region(form_.Table(), 0, 0, 71, 96);
+    return Region(form_.Table(), 0, 0, CardWidth, CardHeight);
   }
 
  private:

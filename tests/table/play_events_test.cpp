@@ -10,6 +10,7 @@
 #include "play/table_driver.h"
 #include "rules/trace.h"
 #include "table/tmainform.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -122,6 +123,7 @@ TEST(PlayListeners, EventsComeAtTheMomentsOfTheTraceLines) {
     const char* event;
     const char* line;
   };
+  // One loop: every row counts in the same recorded session.
   for (const Row& row : {Row{"DealDealt", "deal"}, Row{"DrawDecided", "draw"},
                          Row{"MoveEnded", "move"}, Row{"DealScored", "deal_end"},
                          Row{"MatchEnded", "match_end"}, Row{"MatchAbandoned new deal", "abort"},
@@ -141,57 +143,60 @@ TEST(PlayListeners, EventsComeAtTheMomentsOfTheTraceLines) {
 }
 
 // How a match is left, and whether that abandons it.
-TEST(PlayListeners, AMatchIsAbandonedOnlyWhenLeftBeforeItsVerdict) {
-  enum class Until { Moves, DealEndAboveFive, Verdict };
-  enum class Leave { NewDeal, Exit, CloseBox };
-  struct Row {
-    const char* name;
-    Until until;
-    Leave leave;
-    std::vector<std::string> abandoned;
-  };
-  const Row rows[] = {
-      {"new deal during play", Until::Moves, Leave::NewDeal, {"MatchAbandoned new deal"}},
-      {"new deal at the deal end that decides", Until::DealEndAboveFive, Leave::NewDeal,
-       {"MatchAbandoned new deal"}},
-      {"new deal after the verdict", Until::Verdict, Leave::NewDeal, {}},
-      {"exit during play", Until::Moves, Leave::Exit, {"MatchAbandoned closed"}},
-      {"close box at the deal end that decides", Until::DealEndAboveFive, Leave::CloseBox,
-       {"MatchAbandoned closed"}},
-      {"close box after the verdict", Until::Verdict, Leave::CloseBox, {}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    TMainForm f;
-    ASSERT_TRUE(f.FormCreate(3));
-    Recorder r;
-    f.play.Listeners.Add(r);
-    TableDriver drive(f);
-    Random person(8);
-    f.mnStartClick();
-    for (int step = 0; step < 5000; ++step) {
-      const bool decided = drive.DealScored() && (f.data.MyWindows > 5 || f.data.HisWindows > 5);
-      if (row.until == Until::Moves && step == 12) break;
-      if (row.until == Until::DealEndAboveFive && decided) break;
-      const std::string problem = drive.Step(person);
-      if (problem == "idle") break;  // the verdict is shown
-      ASSERT_EQ(problem, "") << "step " << step;
-    }
-    ASSERT_EQ(r.Count("MatchEnded"), row.until == Until::Verdict ? 1 : 0);
-    const std::string panel1 = f.Status(1);
-    switch (row.leave) {
-      case Leave::NewDeal: f.mnStartClick(); break;
-      case Leave::Exit: f.mnQuitClick(); break;
-      case Leave::CloseBox: f.WindowClosing(); break;
-    }
-    if (row.leave != Leave::NewDeal) f.WindowClosing();  // a closed window tells nothing more
-    std::vector<std::string> abandoned, want;
-    for (const std::string& e : r.events)
-      if (e.rfind("MatchAbandoned", 0) == 0) abandoned.push_back(e);
-    for (const std::string& w : row.abandoned) want.push_back(w + " " + panel1);
-    EXPECT_EQ(abandoned, want) << "with panel 1 as it was when the match was left";
+enum class Until { Moves, DealEndAboveFive, Verdict };
+enum class Leave { NewDeal, Exit, CloseBox };
+struct LeaveRow {
+  const char* label;
+  Until until;
+  Leave leave;
+  std::vector<std::string> abandoned;
+};
+const LeaveRow kLeaveRows[] = {
+    {"new deal during play", Until::Moves, Leave::NewDeal, {"MatchAbandoned new deal"}},
+    {"new deal at the deal end that decides", Until::DealEndAboveFive, Leave::NewDeal,
+     {"MatchAbandoned new deal"}},
+    {"new deal after the verdict", Until::Verdict, Leave::NewDeal, {}},
+    {"exit during play", Until::Moves, Leave::Exit, {"MatchAbandoned closed"}},
+    {"close box at the deal end that decides", Until::DealEndAboveFive, Leave::CloseBox,
+     {"MatchAbandoned closed"}},
+    {"close box after the verdict", Until::Verdict, Leave::CloseBox, {}},
+};
+
+class AMatchIsAbandonedOnlyWhenLeftBeforeItsVerdict : public ::testing::TestWithParam<LeaveRow> {};
+
+TEST_P(AMatchIsAbandonedOnlyWhenLeftBeforeItsVerdict, Row) {
+  const LeaveRow& row = GetParam();
+  TMainForm f;
+  ASSERT_TRUE(f.FormCreate(3));
+  Recorder r;
+  f.play.Listeners.Add(r);
+  TableDriver drive(f);
+  Random person(8);
+  f.mnStartClick();
+  for (int step = 0; step < 5000; ++step) {
+    const bool decided = drive.DealScored() && (f.data.MyWindows > 5 || f.data.HisWindows > 5);
+    if (row.until == Until::Moves && step == 12) break;
+    if (row.until == Until::DealEndAboveFive && decided) break;
+    const std::string problem = drive.Step(person);
+    if (problem == "idle") break;  // the verdict is shown
+    ASSERT_EQ(problem, "") << "step " << step;
   }
+  ASSERT_EQ(r.Count("MatchEnded"), row.until == Until::Verdict ? 1 : 0);
+  const std::string panel1 = f.Status(1);
+  switch (row.leave) {
+    case Leave::NewDeal: f.mnStartClick(); break;
+    case Leave::Exit: f.mnQuitClick(); break;
+    case Leave::CloseBox: f.WindowClosing(); break;
+  }
+  if (row.leave != Leave::NewDeal) f.WindowClosing();  // a closed window tells nothing more
+  std::vector<std::string> abandoned, want;
+  for (const std::string& e : r.events)
+    if (e.rfind("MatchAbandoned", 0) == 0) abandoned.push_back(e);
+  for (const std::string& w : row.abandoned) want.push_back(w + " " + panel1);
+  EXPECT_EQ(abandoned, want) << "with panel 1 as it was when the match was left";
 }
+INSTANTIATE_TEST_SUITE_P(PlayListeners, AMatchIsAbandonedOnlyWhenLeftBeforeItsVerdict, ::testing::ValuesIn(kLeaveRows),
+                         test::ByLabel());
 
 }  // namespace
 }  // namespace vesk

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "support/copies_at_once.h"
+#include "support/row_name.h"
+
 namespace vesk {
 namespace {
 
@@ -47,83 +50,89 @@ class SettingsFileTest : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(SettingsFileTest, DamageAnywhereInTheFileStopsEveryWrite) {
-  struct Row {
-    const char* label;
-    QByteArray text;
-  };
-  const Row rows[] = {
-      {"a line without its sign in [General]", "[General]\nStartCount=3\nno sign here\n"},
-      {"a line without its sign in a later group", "[General]\nStartCount=3\n\n[Extra]\nno sign here\nA=1\n"},
-      {"a line without its sign in the last of three groups",
-       "[General]\nStartCount=3\n[Statistics]\nWon=2\n[Extra]\nA=1\nno sign here\n"},
-  };
-  int i = 0;
-  for (const Row& r : rows) {
-    const std::string path = Path(("case" + std::to_string(i++) + ".conf").c_str());
-    Put(path, r.text);
-    const SettingsStore store(path);
-    EXPECT_EQ(store.Read().Problem(), "The settings file \"" + path + "\" is damaged and could not be read.")
-        << r.label;
-    EXPECT_EQ(store.Read().Get(Won).problem, store.Read().Problem()) << r.label;
-    bool asked = false;
-    const std::string failure = store.Update([&asked](const SettingsSnapshot&, SettingChanges& c) {
-      asked = true;
-      c.Set(StartCountKey, 4);
-      return std::string();
-    });
-    EXPECT_EQ(failure, "The settings file \"" + path + "\" is damaged and could not be read.") << r.label;
-    EXPECT_FALSE(asked) << r.label;
-    EXPECT_EQ(Get(path), r.text) << r.label;
-  }
-}
+struct DamageRow {
+  const char* label;
+  QByteArray text;
+};
+const DamageRow kDamageRows[] = {
+    {"a line without its sign in [General]", "[General]\nStartCount=3\nno sign here\n"},
+    {"a line without its sign in a later group", "[General]\nStartCount=3\n\n[Extra]\nno sign here\nA=1\n"},
+    {"a line without its sign in the last of three groups",
+     "[General]\nStartCount=3\n[Statistics]\nWon=2\n[Extra]\nA=1\nno sign here\n"},
+};
 
-TEST_F(SettingsFileTest, ValuesAreCheckedAgainstTheirKeys) {
-  struct Row {
-    const char* label;
-    const SettingKey& key;
-    QByteArray text;  // the file
-    std::optional<int64_t> value;
-    bool stored;
-    std::string reason;  // the end of the problem; empty: no problem
-  };
-  const std::vector<Row> rows = {
-      {"missing counter has no value", StartCountKey, "[General]\nA=1\n", std::nullopt, false, ""},
-      {"missing statistic counts as 0", Won, "[General]\nStartCount=1\n", 0, false, ""},
-      {"missing zoom is 100", Zoom, "", 100, false, ""},
-      {"an allowed zoom", Zoom, "[General]\nZoom=250\n", 250, true, ""},
-      {"a zoom between two allowed", Zoom, "[General]\nZoom=125\n", 100, true,
-       ", which is not one of 100, 150, 200, 250 and 300."},
-      {"a zoom beyond the largest", Zoom, "[General]\nZoom=400\n", 100, true,
-       ", which is out of range: it must be from 100 to 300."},
-      {"a negative run", RunKey, "[Statistics]\nRun=-4\n", -4, true, ""},
-      {"a negative count of wins", Won, "[Statistics]\nWon=-1\n", 0, true,
-       ", which is out of range: it must be from 0 to 2147483647."},
-      {"spaces around a number", Won, "[Statistics]\nWon=\" 12 \"\n", 12, true, ""},
-      {"a word", Won, "[Statistics]\nWon=many\n", 0, true, ", which is not a whole number."},
-      {"a sign alone", Won, "[Statistics]\nWon=-\n", 0, true, ", which is not a whole number."},
-      {"too many digits for any type", RunKey, "[Statistics]\nRun=-123456789012345678901\n", 0, true,
-       ", which is out of range: it must be from -2147483648 to 2147483647."},
-  };
-  int i = 0;
-  for (const Row& r : rows) {
-    // One file each: the same path rewritten at once would read from Qt's cache.
-    const std::string path = Path(("case" + std::to_string(i++) + ".conf").c_str());
-    Put(path, r.text);
-    const SettingValue v = SettingsStore(path).Read().Get(r.key);
-    EXPECT_EQ(v.value, r.value) << r.label;
-    EXPECT_EQ(v.stored, r.stored) << r.label;
-    if (r.reason.empty()) {
-      EXPECT_EQ(v.problem, "") << r.label;
-    } else {
-      const std::string in = r.key.group.empty() ? " in" : " in the group \"" + std::string(r.key.group) + "\" of";
-      const QByteArray shown = r.text.mid(r.text.indexOf('=') + 1).chopped(1).replace("\"", "");
-      EXPECT_EQ(v.problem, "The value \"" + std::string(r.key.name) + "\"" + in + " the settings file \"" + path +
-                               "\" is \"" + shown.toStdString() + "\"" + r.reason)
-          << r.label;
-    }
+class DamageAnywhereInTheFileStopsEveryWrite
+    : public SettingsFileTest, public ::testing::WithParamInterface<DamageRow> {};
+
+TEST_P(DamageAnywhereInTheFileStopsEveryWrite, Row) {
+  const DamageRow& r = GetParam();
+  const std::string path = Path((test::RowName(r.label) + ".conf").c_str());
+  Put(path, r.text);
+  const SettingsStore store(path);
+  EXPECT_EQ(store.Read().Problem(), "The settings file \"" + path + "\" is damaged and could not be read.");
+  EXPECT_EQ(store.Read().Get(Won).problem, store.Read().Problem());
+  bool asked = false;
+  const std::string failure = store.Update([&asked](const SettingsSnapshot&, SettingChanges& c) {
+    asked = true;
+    c.Set(StartCountKey, 4);
+    return std::string();
+  });
+  EXPECT_EQ(failure, "The settings file \"" + path + "\" is damaged and could not be read.");
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(Get(path), r.text);
+}
+INSTANTIATE_TEST_SUITE_P(SettingsFile, DamageAnywhereInTheFileStopsEveryWrite, ::testing::ValuesIn(kDamageRows),
+                         test::ByLabel());
+
+struct ValueRow {
+  const char* label;
+  const SettingKey* key;
+  QByteArray text;  // the file
+  std::optional<int64_t> value;
+  bool stored;
+  std::string reason;  // the end of the problem; empty: no problem
+};
+const ValueRow kValueRows[] = {
+    {"missing counter has no value", &StartCountKey, "[General]\nA=1\n", std::nullopt, false, ""},
+    {"missing statistic counts as 0", &Won, "[General]\nStartCount=1\n", 0, false, ""},
+    {"missing zoom is 100", &Zoom, "", 100, false, ""},
+    {"an allowed zoom", &Zoom, "[General]\nZoom=250\n", 250, true, ""},
+    {"a zoom between two allowed", &Zoom, "[General]\nZoom=125\n", 100, true,
+     ", which is not one of 100, 150, 200, 250 and 300."},
+    {"a zoom beyond the largest", &Zoom, "[General]\nZoom=400\n", 100, true,
+     ", which is out of range: it must be from 100 to 300."},
+    {"a negative run", &RunKey, "[Statistics]\nRun=-4\n", -4, true, ""},
+    {"a negative count of wins", &Won, "[Statistics]\nWon=-1\n", 0, true,
+     ", which is out of range: it must be from 0 to 2147483647."},
+    {"spaces around a number", &Won, "[Statistics]\nWon=\" 12 \"\n", 12, true, ""},
+    {"a word", &Won, "[Statistics]\nWon=many\n", 0, true, ", which is not a whole number."},
+    {"a sign alone", &Won, "[Statistics]\nWon=-\n", 0, true, ", which is not a whole number."},
+    {"too many digits for any type", &RunKey, "[Statistics]\nRun=-123456789012345678901\n", 0, true,
+     ", which is out of range: it must be from -2147483648 to 2147483647."},
+};
+
+class ValuesAreCheckedAgainstTheirKeys
+    : public SettingsFileTest, public ::testing::WithParamInterface<ValueRow> {};
+
+TEST_P(ValuesAreCheckedAgainstTheirKeys, Row) {
+  const ValueRow& r = GetParam();
+  // One file each: the same path rewritten at once would read from Qt's cache.
+  const std::string path = Path((test::RowName(r.label) + ".conf").c_str());
+  Put(path, r.text);
+  const SettingValue v = SettingsStore(path).Read().Get(*r.key);
+  EXPECT_EQ(v.value, r.value);
+  EXPECT_EQ(v.stored, r.stored);
+  if (r.reason.empty()) {
+    EXPECT_EQ(v.problem, "");
+  } else {
+    const std::string in = r.key->group.empty() ? " in" : " in the group \"" + std::string(r.key->group) + "\" of";
+    const QByteArray shown = r.text.mid(r.text.indexOf('=') + 1).chopped(1).replace("\"", "");
+    EXPECT_EQ(v.problem, "The value \"" + std::string(r.key->name) + "\"" + in + " the settings file \"" + path +
+                             "\" is \"" + shown.toStdString() + "\"" + r.reason);
   }
 }
+INSTANTIATE_TEST_SUITE_P(SettingsFile, ValuesAreCheckedAgainstTheirKeys, ::testing::ValuesIn(kValueRows),
+                         test::ByLabel());
 
 TEST_F(SettingsFileTest, UpdateWritesWhatWasSetAndKeepsEverythingElse) {
   const std::string path = Path("Xol software/Vesk.conf");
@@ -167,39 +176,14 @@ TEST_F(SettingsFileTest, UnwritableFolderIsToldWithThePath) {
   EXPECT_EQ(Get(Path("blocker")), "not a folder");
 }
 
-// Runs body in a child process that starts once the gate's write end is
-// closed everywhere.
-pid_t Child(const int (&gate)[2], const std::function<void()>& body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(gate[1]);
-    char c;
-    if (read(gate[0], &c, 1) < 0) _exit(3);
-    body();
-    _exit(0);
-  }
-  return pid;
-}
-
 TEST_F(SettingsFileTest, CopiesChangingTheFileAtOnceAllCount) {
   const std::string path = Path("Xol software/Vesk.conf");
   Put(path, "[General]\nStartCount=100\nOther=keep me\n");
   constexpr int copies = 6, steps = 15;
-  int gate[2];
-  ASSERT_EQ(pipe(gate), 0);
-  std::vector<pid_t> children;
-  for (int i = 0; i < copies; ++i)
-    children.push_back(Child(gate, [&path] {
-      for (int s = 0; s < steps; ++s)
-        if (!Step(SettingsStore(path)).empty()) _exit(1);
-    }));
-  close(gate[0]);
-  close(gate[1]);  // every child's read returns at once
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  }
+  test::RunCopiesAtOnce(copies, [&path] {
+    for (int s = 0; s < steps; ++s)
+      if (!Step(SettingsStore(path)).empty()) _exit(1);
+  });
   EXPECT_EQ(SettingsStore(path).Read().Get(StartCountKey).value, 100 + copies * steps);
   EXPECT_TRUE(Get(path).contains("Other=keep me"));
 }
@@ -213,7 +197,7 @@ TEST_F(SettingsFileTest, AWriteKilledHalfwayLeavesAWholeFile) {
     const int64_t before = *SettingsStore(path).Read().Get(StartCountKey).value;
     int gate[2];
     ASSERT_EQ(pipe(gate), 0);
-    const pid_t writer = Child(gate, [&path] {
+    const pid_t writer = test::ChildAtGate(gate, [&path] {
       for (;;) Step(SettingsStore(path));
     });
     close(gate[0]);

@@ -68,31 +68,29 @@ class MakeMoveShowsTheSideToLeadFirstThenThreeAces
 
 TEST_P(MakeMoveShowsTheSideToLeadFirstThenThreeAces, Row) {
   const MakeMoveRow& r = GetParam();
-  {
-    Deal(r.my, r.his, C(r.trumpCard), r.myMove);
-    f.MakeMove();
-    EXPECT_EQ(f.Status(0), r.panel0) << r.name;
-    EXPECT_EQ(f.data.MoveWasMine, r.myMove) << r.name;
-    EXPECT_EQ(f.play.ErrorLog.Entries, 0) << r.name;
-    const std::string shown = r.panel0;
-    if (shown.find(" HAVE GOT ") != std::string::npos) {
-      EXPECT_TRUE(f.Button3.Visible) << r.name << ": a combination ends the move at once";
-      EXPECT_EQ(f.Button3OnClick, &TMainForm::EndParty) << r.name;
-      EXPECT_EQ(f.data.MyPoints + f.data.HisPoints, HandPoints(r.my) + HandPoints(r.his))
-          << r.name << ": all six cards are collected";
-    } else {
-      EXPECT_EQ(f.PaintBoxOnMouseUp, &TMainForm::ChooseCard) << r.name;
-      EXPECT_FALSE(f.Button3.Visible) << r.name;
-      EXPECT_EQ(f.Status(1), "Choose the card to play with") << r.name;
-      EXPECT_EQ(f.data.MyPlayed > 0, r.myMove == 1) << r.name << ": only my lead lays cards";
-    }
+  Deal(r.my, r.his, C(r.trumpCard), r.myMove);
+  f.MakeMove();
+  EXPECT_EQ(f.Status(0), r.panel0) << r.name;
+  EXPECT_EQ(f.data.MoveWasMine, r.myMove) << r.name;
+  EXPECT_EQ(f.play.ErrorLog.Entries, 0) << r.name;
+  const std::string shown = r.panel0;
+  if (shown.find(" HAVE GOT ") != std::string::npos) {
+    EXPECT_TRUE(f.Button3.Visible) << r.name << ": a combination ends the move at once";
+    EXPECT_EQ(f.Button3OnClick, &TMainForm::EndParty) << r.name;
+    EXPECT_EQ(f.data.MyPoints + f.data.HisPoints, HandPoints(r.my) + HandPoints(r.his))
+        << r.name << ": all six cards are collected";
+  } else {
+    EXPECT_EQ(f.PaintBoxOnMouseUp, &TMainForm::ChooseCard) << r.name;
+    EXPECT_FALSE(f.Button3.Visible) << r.name;
+    EXPECT_EQ(f.Status(1), "Choose the card to play with") << r.name;
+    EXPECT_EQ(f.data.MyPlayed > 0, r.myMove == 1) << r.name << ": only my lead lays cards";
   }
 }
 INSTANTIATE_TEST_SUITE_P(TurnFlow, MakeMoveShowsTheSideToLeadFirstThenThreeAces, ::testing::ValuesIn(kMakeMoveRows),
                          [](const ::testing::TestParamInfo<MakeMoveRow>& p) {
-  const MakeMoveRow& r = p.param;
-  return test::RowName(r.name);
-});
+                           const MakeMoveRow& r = p.param;
+                           return test::RowName(r.name);
+                         });
 
 TEST_F(TurnFlow, MakeMoveClearsTheMiddleAndDrawsBothHands) {
   Deal(H("7C", "9S", "JD"), H("QD", "8C", "10S"), C("8H"), 0);
@@ -114,47 +112,59 @@ TEST_F(TurnFlow, MakeMoveClearsTheMiddleAndDrawsBothHands) {
   }
 }
 
-TEST_F(TurnFlow, EndMoveWritesTheResultUnlessANoticeStands) {
-  const struct {
-    const char* before;
-    uint8_t myMove;
-    const char* after;
-  } rows[] = {
-      {"BUT I HAVE BEATEN IT!", 0, "BUT I HAVE BEATEN IT!"},
-      {"BUT YOU HAVE BEATEN IT!", 1, "BUT YOU HAVE BEATEN IT!"},
-      {"Choose the card to play with", 1, "The trick is mine"},
-      {"Choose another card or cancel the lead", 0, "The trick is yours"},
-      {" ", 0, "The trick is yours"},
-      {"", 1, "The trick is mine"},
-  };
-  for (const auto& r : rows) {
-    f.HideButton3();
-    f.PaintBoxOnMouseUp = nullptr;
-    f.SetStatus(1, r.before);
-    f.data.MyMove = r.myMove;
-    f.EndMove();
-    EXPECT_EQ(f.Status(1), r.after) << r.before;
-    EXPECT_TRUE(f.Button3.Visible && f.Button3.Focused) << r.before;
-    EXPECT_EQ(f.Button3OnClick, &TMainForm::EndParty) << r.before;
-    EXPECT_EQ(f.PaintBoxOnMouseUp, nullptr) << r.before;
-  }
-}
+struct EndMoveRow {
+  const char* label;
+  const char* before;
+  uint8_t myMove;
+  const char* after;
+};
+const EndMoveRow kEndMoveRows[] = {
+    {"the computer's notice stands", "BUT I HAVE BEATEN IT!", 0, "BUT I HAVE BEATEN IT!"},
+    {"the human's notice stands", "BUT YOU HAVE BEATEN IT!", 1, "BUT YOU HAVE BEATEN IT!"},
+    {"the prompt gives way", "Choose the card to play with", 1, "The trick is mine"},
+    {"the refusal gives way", "Choose another card or cancel the lead", 0, "The trick is yours"},
+    {"a blank gives way", " ", 0, "The trick is yours"},
+    {"an empty text gives way", "", 1, "The trick is mine"},
+};
 
-TEST_F(TurnFlow, EndMoveCounters) {
-  const struct {
-    uint16_t mine, his;
-    const char *myText, *hisText;
-  } rows[] = {{0, 0, "I've got 0 points", "You've got 0 points"},
-              {27, 93, "I've got 27 points", "You've got 93 points"},
-              {120, 0, "I've got 120 points", "You've got 0 points"}};
-  for (const auto& r : rows) {
-    f.data.MyPoints = r.mine;
-    f.data.HisPoints = r.his;
-    f.EndMove();
-    EXPECT_EQ(f.MyPts.Caption, r.myText);
-    EXPECT_EQ(f.HisPts.Caption, r.hisText);
-  }
+class EndMoveWritesTheResultUnlessANoticeStands
+    : public TurnFlow, public ::testing::WithParamInterface<EndMoveRow> {};
+
+TEST_P(EndMoveWritesTheResultUnlessANoticeStands, Row) {
+  const EndMoveRow& r = GetParam();
+  f.HideButton3();
+  f.PaintBoxOnMouseUp = nullptr;
+  f.SetStatus(1, r.before);
+  f.data.MyMove = r.myMove;
+  f.EndMove();
+  EXPECT_EQ(f.Status(1), r.after);
+  EXPECT_TRUE(f.Button3.Visible && f.Button3.Focused);
+  EXPECT_EQ(f.Button3OnClick, &TMainForm::EndParty);
+  EXPECT_EQ(f.PaintBoxOnMouseUp, nullptr);
 }
+INSTANTIATE_TEST_SUITE_P(TurnFlow, EndMoveWritesTheResultUnlessANoticeStands, ::testing::ValuesIn(kEndMoveRows),
+                         ByLabel());
+
+struct CountersRow {
+  const char* label;
+  uint16_t mine, his;
+  const char *myText, *hisText;
+};
+const CountersRow kCountersRows[] = {{"none yet", 0, 0, "I've got 0 points", "You've got 0 points"},
+                                     {"both under way", 27, 93, "I've got 27 points", "You've got 93 points"},
+                                     {"all to the computer", 120, 0, "I've got 120 points", "You've got 0 points"}};
+
+class EndMoveCounters : public TurnFlow, public ::testing::WithParamInterface<CountersRow> {};
+
+TEST_P(EndMoveCounters, Row) {
+  const CountersRow& r = GetParam();
+  f.data.MyPoints = r.mine;
+  f.data.HisPoints = r.his;
+  f.EndMove();
+  EXPECT_EQ(f.MyPts.Caption, r.myText);
+  EXPECT_EQ(f.HisPts.Caption, r.hisText);
+}
+INSTANTIATE_TEST_SUITE_P(TurnFlow, EndMoveCounters, ::testing::ValuesIn(kCountersRows), ByLabel());
 
 TEST_F(TurnFlow, HiddenContinueAndUnboundTableDoNothing) {
   // A human lead begins with Continue hidden and still bound to the end of the

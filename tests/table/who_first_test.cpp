@@ -6,6 +6,7 @@
 #include "rules/deal.h"
 #include "table/picture_checks.h"
 #include "table/tmainform.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -103,11 +104,12 @@ TEST_F(WhoFirst, StartLaysOutTheFanOverTheTrumpCard) {
   const QImage back = f.PackBack.convertToFormat(t.Image().format());
   // Every back but the last shows a 12-column strip of its left edge, unframed.
   for (int j = 0; j < 28; ++j)
-    EXPECT_EQ(Region(t, 25 + 12 * j, 10, 12, 71), back.copy(0, 0, 12, 71)) << "strip " << j;
+    EXPECT_EQ(Region(t, FanLeft + FanStep * j, FanTop, FanStep, BackHeight), back.copy(0, 0, FanStep, BackHeight))
+        << "strip " << j;
   EXPECT_TRUE(Shows(t, 361, 10, f.PackBack)) << "the top back lies whole";
   // Only the trump card's lower part shows, rows 81 to 140.
   const QImage trump = pictures(f.data.Pack[36]);
-  EXPECT_EQ(Region(t, 37, 81, 71, 60), trump.copy(0, 36, 71, 60));
+  EXPECT_EQ(Region(t, 37, 81, CardWidth, 60), trump.copy(0, 36, CardWidth, 60));
   // Green all round the fan.
   for (int x = 24; x <= 457; x += 433) EXPECT_EQ(t.Pixel(x, 40), TableGreen) << x;
   EXPECT_EQ(t.Pixel(200, 9), TableGreen);
@@ -127,41 +129,55 @@ TEST_F(WhoFirst, EveryColumnOfTheFanPicksItsPosition) {
   }
 }
 
-TEST_F(WhoFirst, HitAreasAtTheirEdges) {
-  struct Row {
-    const char* label;
-    int32_t X, Y;
-    uint8_t pick;
-  };
-  const Row hits[] = {
-      {"top left of the strips", 25, 10, 36}, {"last column of 36", 31, 50, 36},
-      {"first column of 35", 32, 50, 35},     {"bottom right of the strips", 361, 81, 8},
-      {"top left of the top back", 362, 10, 7}, {"bottom right of the top back", 457, 81, 7},
-  };
-  for (const Row& r : hits) {
-    Start();
-    f.PaintBoxMouseUp(r.X, r.Y);
-    EXPECT_TRUE(ShowsAt(11, f.data.Pack[r.pick])) << r.label;
-  }
+struct HitRow {
+  const char* label;
+  int32_t X, Y;
+  uint8_t pick;
+};
+const HitRow kHitRows[] = {
+    {"top left of the strips", 25, 10, 36},       {"last column of 36", 31, 50, 36},
+    {"first column of 35", 32, 50, 35},           {"bottom right of the strips", 361, 81, 8},
+    {"top left of the top back", 362, 10, 7},     {"bottom right of the top back", 457, 81, 7},
+};
 
-  const Row misses[] = {{"left of the fan", 24, 50, 0},
-                        {"right of the fan", 458, 50, 0},
-                        {"above the fan", 200, 9, 0},
-                        {"below the fan", 200, 82, 0}};
+class HitAreasAtTheirEdges : public WhoFirst, public ::testing::WithParamInterface<HitRow> {};
+
+TEST_P(HitAreasAtTheirEdges, Row) {
+  const HitRow& r = GetParam();
+  Start();
+  f.PaintBoxMouseUp(r.X, r.Y);
+  EXPECT_TRUE(ShowsAt(11, f.data.Pack[r.pick]));
+}
+INSTANTIATE_TEST_SUITE_P(WhoFirst, HitAreasAtTheirEdges, ::testing::ValuesIn(kHitRows), test::ByLabel());
+
+struct MissRow {
+  const char* label;
+  int32_t X, Y;
+};
+const MissRow kMissRows[] = {{"left of the fan", 24, 50},
+                             {"right of the fan", 458, 50},
+                             {"above the fan", 200, 9},
+                             {"below the fan", 200, 82}};
+
+class ReleasesBesideTheFanChangeNothing : public WhoFirst,
+                                          public ::testing::WithParamInterface<MissRow> {};
+
+TEST_P(ReleasesBesideTheFanChangeNothing, Row) {
+  const MissRow& r = GetParam();
   Start();
   const QImage before = f.Table().Image().copy();
-  for (const Row& r : misses) {
-    f.PaintBoxMouseUp(r.X, r.Y);
-    EXPECT_EQ(f.Table().Image(), before) << r.label;
-    EXPECT_EQ(f.data.MyPlayed, 0) << r.label;
-    EXPECT_EQ(f.PaintBoxOnMouseUp, &TMainForm::WhoFirstClick) << r.label;
-    EXPECT_FALSE(f.Button3.Visible) << r.label;
-  }
+  f.PaintBoxMouseUp(r.X, r.Y);
+  EXPECT_EQ(f.Table().Image(), before);
+  EXPECT_EQ(f.data.MyPlayed, 0);
+  EXPECT_EQ(f.PaintBoxOnMouseUp, &TMainForm::WhoFirstClick);
+  EXPECT_FALSE(f.Button3.Visible);
   EXPECT_TRUE(calls.empty());
   f.PaintBoxMouseUp(200, 50);
   EXPECT_TRUE(ShowsAt(11, f.data.Pack[ExpectedPick(200)])) << "a later release still counts";
   EXPECT_TRUE(f.Button3.Visible);
 }
+INSTANTIATE_TEST_SUITE_P(WhoFirst, ReleasesBesideTheFanChangeNothing, ::testing::ValuesIn(kMissRows),
+                         test::ByLabel());
 
 TEST_F(WhoFirst, LowerDrawValueLeadsForEveryPairOfRanks) {
   const uint8_t ranks[] = {6, 7, 8, 9, Jack, Queen, King, Ten, Ace};
@@ -185,33 +201,38 @@ TEST_F(WhoFirst, LowerDrawValueLeadsForEveryPairOfRanks) {
     }
 }
 
-TEST_F(WhoFirst, VerdictExamples) {
-  struct Row {
-    const char* label;
-    Card his, mine;
-    const char* verdict;
-  };
-  const Row rows[] = {
-      {"human ace against a six", {Clubs, Ace}, {Spades, 6}, "You are leading first"},
-      {"human ace against a jack", {Clubs, Ace}, {Spades, Jack}, "You are leading first"},
-      {"human ten against a nine", {Clubs, Ten}, {Spades, 9}, "I am leading first"},
-      {"human ten against an ace", {Clubs, Ten}, {Spades, Ace}, "I am leading first"},
-      {"human king against a jack", {Clubs, King}, {Spades, Jack}, "I am leading first"},
-  };
-  for (const Row& r : rows) {
-    f.data.Pack[33] = r.his;
-    f.data.Pack[7] = r.mine;
-    f.data.MyMove = r.verdict[0] == 'I' ? 0 : 1;  // the opposite, so the draw must set it
-    Start();
-    Offer({7});
-    f.PaintBoxMouseUp(ColumnFor(33), 60);
-    EXPECT_EQ(f.Status(0), r.verdict) << r.label;
-    EXPECT_TRUE(f.Label1.Visible) << r.label;
-    EXPECT_TRUE(f.Button3.Visible && f.Button3.Focused) << r.label;
-    EXPECT_EQ(f.Button3OnClick, &TMainForm::WhoFirstPress) << r.label;
+struct VerdictRow {
+  const char* label;
+  Card his, mine;
+  const char* verdict;
+};
+const VerdictRow kVerdictRows[] = {
+    {"human ace against a six", {Clubs, Ace}, {Spades, 6}, "You are leading first"},
+    {"human ace against a jack", {Clubs, Ace}, {Spades, Jack}, "You are leading first"},
+    {"human ten against a nine", {Clubs, Ten}, {Spades, 9}, "I am leading first"},
+    {"human ten against an ace", {Clubs, Ten}, {Spades, Ace}, "I am leading first"},
+    {"human king against a jack", {Clubs, King}, {Spades, Jack}, "I am leading first"},
+};
+
+class VerdictExamples : public WhoFirst, public ::testing::WithParamInterface<VerdictRow> {};
+
+TEST_P(VerdictExamples, Row) {
+  const VerdictRow& r = GetParam();
+  f.data.Pack[33] = r.his;
+  f.data.Pack[7] = r.mine;
+  f.data.MyMove = r.verdict[0] == 'I' ? 0 : 1;  // the opposite, so the draw must set it
+  Start();
+  Offer({7});
+  f.PaintBoxMouseUp(ColumnFor(33), 60);
+  EXPECT_EQ(f.Status(0), r.verdict);
+  EXPECT_TRUE(f.Label1.Visible);
+  EXPECT_TRUE(f.Button3.Visible && f.Button3.Focused);
+  EXPECT_EQ(f.Button3OnClick, &TMainForm::WhoFirstPress);
+  if (std::string(r.label) == "human king against a jack") {
+    EXPECT_TRUE(test::SaveArtifact(f.Table(), "who_first_result.png"));
   }
-  EXPECT_TRUE(test::SaveArtifact(f.Table(), "who_first_result.png"));
 }
+INSTANTIATE_TEST_SUITE_P(WhoFirst, VerdictExamples, ::testing::ValuesIn(kVerdictRows), test::ByLabel());
 
 TEST_F(WhoFirst, ComputerSkipsTheHumansRankUntilAnotherComesUp) {
   // The human takes the trump card; three more nines lie among 7..34.
@@ -268,46 +289,49 @@ TEST_F(WhoFirst, AfterTheResultTheTableIgnoresClicks) {
 
 // The draw neither shows nor hides the counters: they stay as the start of
 // the deal left them, emptied, up only when the match was interrupted.
-TEST(WhoFirstCounters, TheDrawLeavesTheCountersAsTheDealStartLeftThem) {
-  struct Row {
-    const char* label;
-    bool shown;
-    const char* myPts;
-    const char* hisPts;
-  };
-  const Row rows[] = {
-      {"the program's first match", false, "", ""},
-      {"after a verdict", false, "I've got 35 points", "You've got 85 points"},
-      {"\"&New deal\" in the middle of a match", true, "I've got 8 points", "You've got 4 points"},
-  };
-  for (const Row& r : rows) {
-    int draws = 0;
-    for (uint64_t seed = 1; seed <= 12; ++seed) {
-      TMainForm f;
-      ASSERT_TRUE(f.FormCreate(seed));
-      f.MyPts.Visible = f.HisPts.Visible = r.shown;
-      f.MyPts.Caption = r.myPts;
-      f.HisPts.Caption = r.hisPts;
-      f.mnStartClick();
-      if (f.PaintBoxOnMouseUp != &TMainForm::WhoFirstClick) {
-        EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible) << r.label << ", seed " << seed
-                                                         << ": play without the draw shows them";
-        continue;
-      }
-      ++draws;
-      const std::string at = std::string(r.label) + ", seed " + std::to_string(seed);
-      EXPECT_EQ(f.MyPts.Visible, r.shown) << at << ": waiting for the pick";
-      EXPECT_EQ(f.HisPts.Visible, r.shown) << at << ": waiting for the pick";
-      EXPECT_EQ(f.MyPts.Caption, "") << at;
-      EXPECT_EQ(f.HisPts.Caption, "") << at;
-      f.PaintBoxMouseUp(400, 50);
-      EXPECT_EQ(f.MyPts.Visible && f.HisPts.Visible, r.shown) << at << ": both cards shown";
-      f.Button3Click();
-      EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible) << at << ": play has begun";
+struct CountersRow {
+  const char* label;
+  bool shown;
+  const char* myPts;
+  const char* hisPts;
+};
+const CountersRow kCountersRows[] = {
+    {"the program's first match", false, "", ""},
+    {"after a verdict", false, "I've got 35 points", "You've got 85 points"},
+    {"\"&New deal\" in the middle of a match", true, "I've got 8 points", "You've got 4 points"},
+};
+
+class TheDrawLeavesTheCountersAsTheDealStartLeftThem : public ::testing::TestWithParam<CountersRow> {};
+
+TEST_P(TheDrawLeavesTheCountersAsTheDealStartLeftThem, Row) {
+  const CountersRow& r = GetParam();
+  int draws = 0;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    TMainForm f;
+    ASSERT_TRUE(f.FormCreate(seed));
+    f.MyPts.Visible = f.HisPts.Visible = r.shown;
+    f.MyPts.Caption = r.myPts;
+    f.HisPts.Caption = r.hisPts;
+    f.mnStartClick();
+    if (f.PaintBoxOnMouseUp != &TMainForm::WhoFirstClick) {
+      EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible) << "seed " << seed << ": play without the draw shows them";
+      continue;
     }
-    EXPECT_GT(draws, 0) << r.label << ": no seed opened the draw";
+    ++draws;
+    const std::string at = "seed " + std::to_string(seed);
+    EXPECT_EQ(f.MyPts.Visible, r.shown) << at << ": waiting for the pick";
+    EXPECT_EQ(f.HisPts.Visible, r.shown) << at << ": waiting for the pick";
+    EXPECT_EQ(f.MyPts.Caption, "") << at;
+    EXPECT_EQ(f.HisPts.Caption, "") << at;
+    f.PaintBoxMouseUp(400, 50);
+    EXPECT_EQ(f.MyPts.Visible && f.HisPts.Visible, r.shown) << at << ": both cards shown";
+    f.Button3Click();
+    EXPECT_TRUE(f.MyPts.Visible && f.HisPts.Visible) << at << ": play has begun";
   }
+  EXPECT_GT(draws, 0) << "no seed opened the draw";
 }
+INSTANTIATE_TEST_SUITE_P(WhoFirstCounters, TheDrawLeavesTheCountersAsTheDealStartLeftThem,
+                         ::testing::ValuesIn(kCountersRows), test::ByLabel());
 
 TEST_F(WhoFirst, ContinueLeavesThePackAsAfterADeal) {
   Start();
@@ -325,10 +349,7 @@ TEST_F(WhoFirst, ContinueLeavesThePackAsAfterADeal) {
   dealt.FillGreen(0, 0, 522, 390);
   dealt.DrawPack();
   std::vector<Rect> moveArea{{210, 145, 476, 261}};
-  for (int slot : {1, 2, 3, 7, 8, 9}) {
-    const Point p = f.data.CardPos[slot];
-    moveArea.push_back({p.X, p.Y, p.X + 71, p.Y + 96});
-  }
+  for (int slot : {1, 2, 3, 7, 8, 9}) moveArea.push_back(CardAt(f.data.CardPos[slot]));
   const auto difference = test::FirstDifference(f.Table(), dealt.Table(), moveArea);
   EXPECT_FALSE(difference) << "first differing pixel " << *difference;
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "play/invariants.h"
@@ -12,6 +13,7 @@
 #include "play/table_driver.h"
 #include "table/table_snapshot.h"
 #include "table/tmainform.h"
+#include "support/row_name.h"
 
 namespace vesk {
 namespace {
@@ -130,24 +132,35 @@ std::string Join(const std::vector<std::string>& items) {
   return out;
 }
 
-TEST(WholeMatch, PlaysFromNewDealToTheVerdict) {
-  int draws = 0;
-  for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
-    TMainForm f;
-    ASSERT_TRUE(f.FormCreate(seed));
-    f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
-    Player p(f, seed);
-    p.NewDeal();
-    const MatchRecord m = PlayToVerdict(f, p);
-    EXPECT_TRUE(m.faults.empty()) << "seed " << seed << Join(m.faults);
-    EXPECT_TRUE(p.problems.empty()) << "seed " << seed << Join(p.problems);
-    EXPECT_GE(m.deals, 2) << "seed " << seed;
-    draws += m.draw;
-    if (seed == 1) {
-      EXPECT_TRUE(f.PaintBox.Picture.Image().save(QString(VESK_ARTIFACTS) + "/whole_match_verdict.png"));
-    }
+// A fresh window with the match started by "&New deal".
+MatchRecord PlayMatch(uint64_t seed, const char* artifact = nullptr) {
+  TMainForm f;
+  EXPECT_TRUE(f.FormCreate(seed));
+  f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+  Player p(f, seed);
+  p.NewDeal();
+  MatchRecord m = PlayToVerdict(f, p);
+  for (const std::string& problem : p.problems) m.faults.push_back(problem);
+  if (artifact) {
+    EXPECT_TRUE(f.PaintBox.Picture.Image().save(QString(VESK_ARTIFACTS) + "/" + artifact));
   }
-  EXPECT_GT(draws, 0) << "no match opened with the draw for the lead";
+  return m;
+}
+
+class PlaysFromNewDealToTheVerdict : public ::testing::TestWithParam<uint64_t> {};
+
+TEST_P(PlaysFromNewDealToTheVerdict, Seed) {
+  const uint64_t seed = GetParam();
+  const MatchRecord m = PlayMatch(seed, seed == 1 ? "whole_match_verdict.png" : nullptr);
+  EXPECT_TRUE(m.faults.empty()) << Join(m.faults);
+  EXPECT_GE(m.deals, 2);
+}
+INSTANTIATE_TEST_SUITE_P(WholeMatch, PlaysFromNewDealToTheVerdict, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+TEST(WholeMatch, SomeMatchOpensWithTheDrawForTheLead) {
+  bool draw = false;
+  for (uint64_t seed = 1; seed <= 6 && !draw; ++seed) draw = PlayMatch(seed).draw;
+  EXPECT_TRUE(draw) << "no match of seeds 1 to 6 opened with the draw for the lead";
 }
 
 // A form whose state is the same as f's but whose window is fresh: what
@@ -173,68 +186,78 @@ void ExpectCleanRestart(TMainForm& f, uint64_t seed, const char* label) {
   EXPECT_EQ(f.Button3.Focused, fresh.Button3.Focused) << label;
 }
 
-TEST(WholeMatch, NewDealInTheMiddleOfADealStartsAfresh) {
-  struct Row {
-    const char* label;
-    int dealsFirst;     // deals to play out before the interruption
-    int eventsInto;     // then this many events into the next deal
-  };
-  const Row rows[] = {{"first deal, a few moves in", 0, 9}, {"second deal, under way", 1, 14}};
-  for (const Row& r : rows) {
-    TMainForm f;
-    ASSERT_TRUE(f.FormCreate(21));
-    f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
-    Player p(f, 21);
-    p.NewDeal();
-    TableDriver drive(f);
-    int ended = 0;
-    for (int event = 0; ended < r.dealsFirst && event < 5000; ++event) {
-      const bool wasScored = drive.DealScored();
-      ASSERT_TRUE(p.Act()) << r.label;
-      if (!wasScored && drive.DealScored()) ++ended;
-    }
-    for (int event = 0; event < r.eventsInto; ++event) ASSERT_TRUE(p.Act()) << r.label;
-    ASSERT_FALSE(drive.DealScored()) << r.label << ": still inside a deal";
-    ExpectCleanRestart(f, 77, r.label);
+struct MidDealRow {
+  const char* label;
+  int dealsFirst;  // deals to play out before the interruption
+  int eventsInto;  // then this many events into the next deal
+};
+const MidDealRow kMidDealRows[] = {{"first deal, a few moves in", 0, 9}, {"second deal, under way", 1, 14}};
 
-    Player again(f, 5);
-    const MatchRecord m = PlayToVerdict(f, again);
-    EXPECT_TRUE(m.faults.empty()) << r.label << Join(m.faults);
-    EXPECT_TRUE(p.problems.empty() && again.problems.empty())
-        << r.label << Join(p.problems) << Join(again.problems);
+class NewDealInTheMiddleOfADealStartsAfresh : public ::testing::TestWithParam<MidDealRow> {};
+
+TEST_P(NewDealInTheMiddleOfADealStartsAfresh, Row) {
+  const MidDealRow& r = GetParam();
+  TMainForm f;
+  ASSERT_TRUE(f.FormCreate(21));
+  f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+  Player p(f, 21);
+  p.NewDeal();
+  TableDriver drive(f);
+  int ended = 0;
+  for (int event = 0; ended < r.dealsFirst && event < 5000; ++event) {
+    const bool wasScored = drive.DealScored();
+    ASSERT_TRUE(p.Act());
+    if (!wasScored && drive.DealScored()) ++ended;
   }
+  for (int event = 0; event < r.eventsInto; ++event) ASSERT_TRUE(p.Act());
+  ASSERT_FALSE(drive.DealScored()) << "still inside a deal";
+  ExpectCleanRestart(f, 77, r.label);
+
+  Player again(f, 5);
+  const MatchRecord m = PlayToVerdict(f, again);
+  EXPECT_TRUE(m.faults.empty()) << Join(m.faults);
+  EXPECT_TRUE(p.problems.empty() && again.problems.empty()) << Join(p.problems) << Join(again.problems);
 }
+INSTANTIATE_TEST_SUITE_P(WholeMatch, NewDealInTheMiddleOfADealStartsAfresh, ::testing::ValuesIn(kMidDealRows),
+                         test::ByLabel());
 
-TEST(WholeMatch, NewDealDuringTheDrawStartsAfresh) {
-  struct Row {
-    const char* label;
-    bool picked;  // interrupted after the pick, with both cards shown
-  };
-  for (const Row r : {Row{"waiting for the pick", false}, Row{"both cards shown", true}}) {
-    // Restarts that open the draw again and ones that do not.
-    for (uint64_t seed : {3u, 4u, 5u, 6u}) {
-      TMainForm f;
-      ASSERT_TRUE(f.FormCreate(8));
-      f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
-      Player p(f, 8);
-      TableDriver drive(f);
-      for (int tries = 0; tries < 40 && !drive.Drawing(); ++tries) p.NewDeal();
-      ASSERT_TRUE(drive.Drawing()) << r.label;
-      if (r.picked) {
-        ASSERT_TRUE(p.Act());
-        ASSERT_EQ(f.Button3OnClick, &TMainForm::WhoFirstPress) << r.label;
-      }
-      const std::string label = std::string(r.label) + ", restart seed " + std::to_string(seed);
-      ExpectCleanRestart(f, seed, label.c_str());
+struct DrawRow {
+  const char* label;
+  bool picked;  // interrupted after the pick, with both cards shown
+};
+const DrawRow kDrawRows[] = {{"waiting for the pick", false}, {"both cards shown", true}};
 
-      Player again(f, seed);
-      const MatchRecord m = PlayToVerdict(f, again);
-      EXPECT_TRUE(m.faults.empty()) << label << Join(m.faults);
-      EXPECT_TRUE(p.problems.empty() && again.problems.empty())
-          << label << Join(p.problems) << Join(again.problems);
-    }
+// Restart seeds that open the draw again and ones that do not.
+class NewDealDuringTheDrawStartsAfresh
+    : public ::testing::TestWithParam<std::tuple<DrawRow, uint64_t>> {};
+
+TEST_P(NewDealDuringTheDrawStartsAfresh, Row) {
+  const auto& [r, seed] = GetParam();
+  TMainForm f;
+  ASSERT_TRUE(f.FormCreate(8));
+  f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+  Player p(f, 8);
+  TableDriver drive(f);
+  for (int tries = 0; tries < 40 && !drive.Drawing(); ++tries) p.NewDeal();
+  ASSERT_TRUE(drive.Drawing());
+  if (r.picked) {
+    ASSERT_TRUE(p.Act());
+    ASSERT_EQ(f.Button3OnClick, &TMainForm::WhoFirstPress);
   }
+  ExpectCleanRestart(f, seed, r.label);
+
+  Player again(f, seed);
+  const MatchRecord m = PlayToVerdict(f, again);
+  EXPECT_TRUE(m.faults.empty()) << Join(m.faults);
+  EXPECT_TRUE(p.problems.empty() && again.problems.empty()) << Join(p.problems) << Join(again.problems);
 }
+INSTANTIATE_TEST_SUITE_P(
+    WholeMatch, NewDealDuringTheDrawStartsAfresh,
+    ::testing::Combine(::testing::ValuesIn(kDrawRows), ::testing::Values(3u, 4u, 5u, 6u)),
+    [](const ::testing::TestParamInfo<std::tuple<DrawRow, uint64_t>>& p) {
+      return test::RowName(std::string(std::get<0>(p.param).label) + " restart seed " +
+                           std::to_string(std::get<1>(p.param)));
+    });
 
 }  // namespace
 }  // namespace vesk

@@ -166,14 +166,14 @@ EVENTS = {
 }
 
 
-def fields(obj, spec, prefix=""):
-    for name in spec:
+def fields(obj, checks, prefix=""):
+    for name in checks:
         if name not in obj:
             raise Bad(f"missing field \"{prefix}{name}\"")
     for name in obj:
-        if name not in spec:
+        if name not in checks:
             raise Bad(f"unknown field \"{prefix}{name}\"")
-    for name, check in spec.items():
+    for name, check in checks.items():
         if check:
             check(obj[name], prefix + name)
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/copies_at_once.h"
 #include "support/row_name.h"
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,34 +219,16 @@ TEST(StatisticsKeeper, CopiesEndingMatchesAtTheSameMomentAllCount) {
   StatisticsFile file;
   file.Put("[General]\nStartCount=12\n");
   constexpr int copies = 2, matches = 100;  // a multiple of four
-  int gate[2];
-  ASSERT_EQ(pipe(gate), 0);
-  std::vector<pid_t> children;
-  for (int i = 0; i < copies; ++i) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-      close(gate[1]);
-      char c;
-      if (read(gate[0], &c, 1) < 0) _exit(3);
-      SettingsStore store(file.Path());
-      StatisticsKeeper keeper(store);
-      bool written = true;
-      StatisticsListener listener([&](const StatisticsChange& change) {
-        if (!keeper.Record(change).empty()) written = false;
-      });
-      PlayMatches(listener, matches);
-      _exit(written ? 0 : 1);
-    }
-    ASSERT_GT(pid, 0);
-    children.push_back(pid);
-  }
-  close(gate[0]);
-  close(gate[1]);  // every child's read returns at once
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  }
+  test::RunCopiesAtOnce(copies, [&file] {
+    SettingsStore store(file.Path());
+    StatisticsKeeper keeper(store);
+    bool written = true;
+    StatisticsListener listener([&](const StatisticsChange& change) {
+      if (!keeper.Record(change).empty()) written = false;
+    });
+    PlayMatches(listener, matches);
+    _exit(written ? 0 : 1);
+  });
   SettingsStore store(file.Path());
   const StatisticsReading read = StatisticsKeeper(store).Read();
   ASSERT_EQ(read.problem, "");
@@ -261,19 +244,26 @@ TEST(StatisticsKeeper, CopiesEndingMatchesAtTheSameMomentAllCount) {
 
 // --- in the program ---------------------------------------------------------------------------
 
+// The program on this settings file: no message may come, dialogs close at once.
+StartUpSeams SeamsOn(const StatisticsFile& file) {
+  StartUpSeams seams;
+  seams.messageBox = [](const std::string& m) { ADD_FAILURE() << m; };
+  seams.execDialog = [](QDialog&) {};
+  seams.store = std::make_unique<SettingsStore>(file.Path());
+  seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
+  seams.dpr = 1;
+  return seams;
+}
+
 TEST(StatisticsProgram, TheMenuOpensTheFiguresAsTheFileHoldsThem) {
   StatisticsFile file;
   file.Put("[General]\nStartCount=3\n\n[Statistics]\nWon=2\nLost=1\n");
   std::vector<std::string> opened, won;
-  StartUpSeams seams;
-  seams.messageBox = [](const std::string& m) { ADD_FAILURE() << m; };
+  StartUpSeams seams = SeamsOn(file);
   seams.execDialog = [&](QDialog& d) {
     opened.push_back(d.windowTitle().toStdString());
     if (auto* stats = qobject_cast<StatisticsDialog*>(&d)) won.push_back(stats->Won->text().toStdString());
   };
-  seams.store = std::make_unique<SettingsStore>(file.Path());
-  seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
-  seams.dpr = 1;
   Program program(Options{uint64_t{4}}, std::move(seams));
   ASSERT_TRUE(program.Create());
   program.Window()->StatisticsAction()->trigger();
@@ -289,13 +279,7 @@ TEST(StatisticsProgram, TheMenuOpensTheFiguresAsTheFileHoldsThem) {
 TEST(StatisticsProgram, PlayInTheWindowIsCounted) {
   StatisticsFile file;
   file.Put("[General]\nStartCount=3\n");
-  StartUpSeams seams;
-  seams.messageBox = [](const std::string& m) { ADD_FAILURE() << m; };
-  seams.execDialog = [](QDialog&) {};
-  seams.store = std::make_unique<SettingsStore>(file.Path());
-  seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
-  seams.dpr = 1;
-  Program program(Options{uint64_t{4}}, std::move(seams));
+  Program program(Options{uint64_t{4}}, SeamsOn(file));
   ASSERT_TRUE(program.Create());
   program.FormShow();
   TableDriver drive(program.Form());
@@ -315,13 +299,7 @@ TEST(StatisticsProgram, PlayInTheWindowIsCounted) {
 TEST(StatisticsProgram, DamagedFiguresLeavePlayAlone) {
   StatisticsFile file;
   file.Put("[General]\nStartCount=3\n\n[Statistics]\nWon=lots\nLost=2\n");
-  StartUpSeams seams;
-  seams.messageBox = [](const std::string& m) { ADD_FAILURE() << m; };
-  seams.execDialog = [](QDialog&) {};
-  seams.store = std::make_unique<SettingsStore>(file.Path());
-  seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
-  seams.dpr = 1;
-  Program program(Options{uint64_t{4}}, std::move(seams));
+  Program program(Options{uint64_t{4}}, SeamsOn(file));
   ASSERT_TRUE(program.Create());
   program.FormShow();
   TableDriver drive(program.Form());
