@@ -49,7 +49,9 @@ about() {
   open_game_menu
   press_key Right Right
   press_key a
-  focus_window "$(wait_window '^About Vesk$')"
+  local box
+  box=$(wait_window '^About Vesk$')  # a failed wait ends the test here
+  focus_window "$box"
   press_key Escape
   wait_window_gone '^About Vesk$'
   focus_window "$WID"
