@@ -14,7 +14,8 @@ const char* const OutOfResources = "System is out of resources!";
 TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
   PaintBox = {};
   PaintBox.Left = 0, PaintBox.Top = 0, PaintBox.Width = 522, PaintBox.Height = 390;
-  PaintBox.Picture = RecordedCanvas(paints_, 0, PaintBox.Width, PaintBox.Height, dpr_);
+  // Green at once: at 300 % a white pass first would cost 7 MB of writing.
+  PaintBox.Picture = RecordedCanvas(paints_, 0, PaintBox.Width, PaintBox.Height, dpr_, false);
   PaintBox.Picture.BrushColor = TableGreen;
   PaintBox.Picture.PenColor = TableGreen;
   PaintBox.Picture.Rectangle(0, 0, PaintBox.Width, PaintBox.Height);
