@@ -128,6 +128,17 @@ std::vector<char> PaintLog::Shown(std::size_t canvases, std::vector<char>& white
   return shown;
 }
 
+std::vector<uint16_t> PaintLog::PicturesShown(std::size_t canvases) const {
+  std::vector<char> whiteHidden;
+  const std::vector<char> shown = Shown(std::min(canvases, sizes_.size()), whiteHidden);
+  std::vector<uint16_t> ids;
+  for (std::size_t i = 0; i < ops_.size(); ++i)
+    if (shown[i] && ops_[i].kind == Kind::Draw &&
+        std::find(ids.begin(), ids.end(), ops_[i].picture) == ids.end())
+      ids.push_back(ops_[i].picture);
+  return ids;
+}
+
 void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const PictureSource& source) {
   // Painted aside and put in place at the end: a picture that cannot be
   // made (source throws) leaves every canvas as it was.

@@ -79,6 +79,9 @@ class PaintLog {
   // this, and every canvas stays as it was.
   void Replay(int dpr, std::span<RecordedCanvas* const> canvases, const PictureSource& source);
 
+  // The ids of the pictures a replay of the first `canvases` canvases draws.
+  std::vector<uint16_t> PicturesShown(std::size_t canvases) const;
+
   // Operations kept now; what Replay repeats.
   std::size_t Size() const { return ops_.size(); }
 
