@@ -26,7 +26,6 @@ class PictureList {
 
   // Picture i, made elsewhere, in place of making it at its first use.
   void Put(std::size_t i, QImage picture) { pictures_.at(i) = std::move(picture); }
-  bool Made(std::size_t i) const { return !pictures_.at(i).isNull(); }
 
   const QImage& operator[](std::size_t i) const {
     QImage& p = pictures_.at(i);
