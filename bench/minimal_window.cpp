@@ -1,6 +1,7 @@
 // The yardstick for the program's start-up and memory: the least a Qt Widgets
 // window of the same shape needs — a menu bar, a two-panel status bar and a
-// green area of the table's size, centred on the screen.
+// green area of the table's size, centred on the screen. --zoom=P makes the
+// area and the panels P % of that size, as the program's zoom does.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -8,8 +9,16 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  int zoom = 100;
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--zoom=", 7) == 0) zoom = std::max(100, std::atoi(argv[i] + 7));
+  const auto zoomed = [zoom](int length) { return length * zoom / 100; };
   QMainWindow window;
   window.setWindowTitle("Minimal");
 
@@ -21,7 +30,7 @@ int main(int argc, char** argv) {
   help->addAction("&About");
 
   auto* area = new QWidget;
-  area->setFixedSize(522, 390);
+  area->setFixedSize(zoomed(522), zoomed(390));
   area->setAutoFillBackground(true);
   QPalette palette = area->palette();
   palette.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
@@ -30,7 +39,7 @@ int main(int argc, char** argv) {
 
   for (int i = 0; i < 2; ++i) {
     auto* panel = new QLabel(" ");
-    panel->setFixedWidth(200);
+    panel->setFixedWidth(zoomed(200));
     window.statusBar()->addWidget(panel);
   }
   window.statusBar()->setSizeGripEnabled(false);

@@ -55,8 +55,9 @@ bool GreenOnMiddleRow() {
   return false;
 }
 
-// Milliseconds from the start of vesk at this zoom to its first frame; < 0 on failure.
-double FirstFrameMs(int zoom, std::string& why) {
+// Milliseconds from the start of vesk at this zoom (or of the minimal window
+// at its size) to its first frame; < 0 on failure.
+double FirstFrameMs(int zoom, std::string& why, bool minimal = false) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.emplace_back(*e);
@@ -65,8 +66,9 @@ double FirstFrameMs(int zoom, std::string& why) {
   std::vector<char*> envp;
   for (std::string& s : env) envp.push_back(s.data());
   envp.push_back(nullptr);
-  std::string path = (BinDir() / "vesk").string();
-  char* argv[] = {path.data(), nullptr};
+  std::string path = (BinDir() / (minimal ? "minimal_window" : "vesk")).string();
+  std::string scale = "--zoom=" + std::to_string(zoom);
+  char* argv[] = {path.data(), minimal ? scale.data() : nullptr, nullptr};
   if (GreenOnMiddleRow()) {
     why = "the screen shows green before the start";
     return -1;
@@ -85,7 +87,7 @@ double FirstFrameMs(int zoom, std::string& why) {
     }
     int st = 0;
     if (waitpid(pid, &st, WNOHANG) == pid) {
-      why = "vesk ended before its first frame";
+      why = path + " ended before its first frame";
       return -1;
     }
   }
@@ -95,7 +97,7 @@ double FirstFrameMs(int zoom, std::string& why) {
   const auto t1 = Clock::now();
   while (GreenOnMiddleRow() && Clock::now() - t1 < std::chrono::seconds(5))
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  if (ms < 0) why = "vesk showed no frame within 20 s";
+  if (ms < 0) why = path + " showed no frame within 20 s";
   return ms;
 }
 
@@ -104,9 +106,10 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-double at100 = 0, at300 = 0;
+double at100 = 0, at300 = 0, minimal100 = 0, minimal300 = 0;
 
-void BM_StartUpAt300Against100(benchmark::State& state) {
+// Rounds of both zooms in alternating order; the medians at 100 and 300 %.
+void Alternate(benchmark::State& state, bool minimal, double& m100, double& m300) {
   const int rounds = static_cast<int>(state.range(0));
   for (auto _ : state) {
     std::vector<double> a, b;
@@ -114,22 +117,29 @@ void BM_StartUpAt300Against100(benchmark::State& state) {
       for (int j = 0; j < 2; ++j) {
         const int zoom = (i + j) % 2 == 0 ? 300 : 100;
         std::string why;
-        const double ms = FirstFrameMs(zoom, why);
+        const double ms = FirstFrameMs(zoom, why, minimal);
         if (ms < 0) {
           state.SkipWithError(why.c_str());
           return;
         }
         (zoom == 300 ? b : a).push_back(ms);
       }
-    at100 = Median(a);
-    at300 = Median(b);
-    state.SetIterationTime(at300 / 1000.0);
+    m100 = Median(a);
+    m300 = Median(b);
+    state.SetIterationTime(m300 / 1000.0);
   }
-  state.counters["at100_ms"] = at100;
-  state.counters["at300_ms"] = at300;
-  state.counters["ratio"] = at300 / at100;
+  state.counters["at100_ms"] = m100;
+  state.counters["at300_ms"] = m300;
+  state.counters["ratio"] = m300 / m100;
 }
 
+void BM_StartUpAt300Against100(benchmark::State& state) { Alternate(state, false, at100, at300); }
+
+// The floor that comes with the window's size: the minimal window at the
+// sizes of the two zooms, nine times the pixels at 300 %.
+void BM_MinimalAt300Against100(benchmark::State& state) { Alternate(state, true, minimal100, minimal300); }
+
+BENCHMARK(BM_MinimalAt300Against100)->Arg(11)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpAt300Against100)->Arg(11)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Starts Xvfb with a screen of 2048 x 1536 on a free display; its pid, or 0.
@@ -189,6 +199,9 @@ int main(int argc, char** argv) {
   if (at100 > 0)
     std::printf("start-up to first frame: Zoom=300 %.1f ms, Zoom=100 %.1f ms, ratio %.2f (target 1.2 or less: %s)\n",
                 at300, at100, at300 / at100, at300 / at100 <= 1.2 ? "met" : "missed");
+  if (minimal100 > 0)
+    std::printf("minimal window at those sizes: %.1f ms against %.1f ms, ratio %.2f\n", minimal300, minimal100,
+                minimal300 / minimal100);
   kill(xvfb, SIGTERM);
   waitpid(xvfb, nullptr, 0);
   std::error_code ec;

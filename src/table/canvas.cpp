@@ -16,11 +16,11 @@ bool Inside(const B& outer, const B& inner) {
 }
 }  // namespace
 
-Canvas::Canvas(int width, int height, int dpr)
+Canvas::Canvas(int width, int height, int dpr, bool white)
     : width_(width), height_(height), dpr_(dpr < 1 ? 1 : dpr),
       image_(width * dpr_, height * dpr_, QImage::Format_RGB32) {
   image_.setDevicePixelRatio(dpr_);
-  image_.fill(Qt::white);
+  if (white) image_.fill(Qt::white);
   notGreen_.assign(static_cast<std::size_t>(height_), Span{0, width_});
 }
 

@@ -19,7 +19,8 @@ inline const QColor TableGreen(0x00, 0x80, 0x00);
 class Canvas {
  public:
   Canvas() = default;
-  Canvas(int width, int height, int dpr = 1);
+  // White, unless white is false: then its pixels are undefined until drawn.
+  Canvas(int width, int height, int dpr = 1, bool white = true);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -68,10 +68,10 @@ QPainterPath Diamond() {
 }
 
 // The outline of a text at pixel size 100, kept: nine labels serve the 36
-// faces, and laying out a text costs more than filling its outline. The faces
-// are painted on the GUI thread only.
+// faces, and laying out a text costs more than filling its outline. Kept per
+// thread, as the suits are: faces are painted on several at a new ratio.
 QPainterPath TextOutline(const QString& text) {
-  static QHash<QString, QPainterPath> outlines;
+  static thread_local QHash<QString, QPainterPath> outlines;
   auto it = outlines.find(text);
   if (it != outlines.end()) return *it;
   QFont font;

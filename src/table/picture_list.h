@@ -24,6 +24,9 @@ class PictureList {
   std::size_t size() const { return pictures_.size(); }
   bool empty() const { return pictures_.empty(); }
 
+  // Picture i, made elsewhere, in place of making it at its first use.
+  void Put(std::size_t i, QImage picture) { pictures_.at(i) = std::move(picture); }
+
   const QImage& operator[](std::size_t i) const {
     QImage& p = pictures_.at(i);
     if (p.isNull() && make_) p = make_(i);

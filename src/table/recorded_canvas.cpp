@@ -1,11 +1,13 @@
 #include "table/recorded_canvas.h"
 
+#include <QRegion>
+
 #include <algorithm>
 
 namespace vesk {
 
-RecordedCanvas::RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr)
-    : canvas_(width, height, dpr), log_(&log), index_(index) {
+RecordedCanvas::RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr, bool white)
+    : canvas_(width, height, dpr, white), log_(&log), index_(index) {
   if (log.sizes_.size() <= index) log.sizes_.resize(index + 1u);
   log.sizes_[index] = QSize(width, height);
   log.Add({PaintLog::Kind::Reset, index, 0, true, 0, 0, 0, Rect{0, 0, width, height}, {}});
@@ -87,27 +89,83 @@ void PaintLog::Forget() {
   forgetAt_ = std::max<std::size_t>(1024, 2 * out);
 }
 
+std::vector<char> PaintLog::Shown(std::size_t canvases, std::vector<char>& whiteHidden) const {
+  const auto box = [](const Rect& r) { return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1)); };
+  std::vector<QRegion> hidden(canvases);
+  std::vector<char> shown(ops_.size(), 0);
+  for (std::size_t i = ops_.size(); i-- > 0;) {
+    const Op& op = ops_[i];
+    if (op.target >= canvases || (op.kind == Kind::Copy && op.source >= canvases)) continue;
+    const QRect whole(QPoint(), sizes_[op.target]);
+    const Rect& a = op.area;
+    // Every pixel the operation may write, and those it surely writes.
+    const QRect reach = op.kind == Kind::Reset ? whole : box(a).intersected(whole);
+    QRect surely;
+    switch (op.kind) {
+      case Kind::Reset:
+      case Kind::Pixel:
+      case Kind::Draw:  // opaque
+      case Kind::Copy: surely = reach; break;
+      case Kind::Rectangle:
+        if (op.solid) surely = reach;
+        break;
+      case Kind::RoundRect:  // its corners may stay
+        if (op.solid) surely = box({a.Left + 1, a.Top + 1, a.Right - 1, a.Bottom - 1}).intersected(whole);
+        break;
+    }
+    QRegion& h = hidden[op.target];
+    if (reach.isEmpty() || QRegion(reach).subtracted(h).isEmpty()) continue;
+    shown[i] = 1;
+    if (op.kind == Kind::Reset)
+      h = whole;  // nothing drawn on it before shows after it
+    else if (!surely.isEmpty())
+      h += surely;
+    if (op.kind == Kind::Copy) hidden[op.source] -= box(op.from);
+  }
+  whiteHidden.assign(canvases, 0);
+  for (std::size_t i = 0; i < canvases && i < sizes_.size(); ++i)
+    whiteHidden[i] = QRegion(QRect(QPoint(), sizes_[i])).subtracted(hidden[i]).isEmpty();
+  return shown;
+}
+
+std::vector<uint16_t> PaintLog::PicturesShown(std::size_t canvases) const {
+  std::vector<char> whiteHidden;
+  const std::vector<char> shown = Shown(std::min(canvases, sizes_.size()), whiteHidden);
+  std::vector<uint16_t> ids;
+  for (std::size_t i = 0; i < ops_.size(); ++i)
+    if (shown[i] && ops_[i].kind == Kind::Draw &&
+        std::find(ids.begin(), ids.end(), ops_[i].picture) == ids.end())
+      ids.push_back(ops_[i].picture);
+  return ids;
+}
+
 void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const PictureSource& source) {
   // Painted aside and put in place at the end: a picture that cannot be
   // made (source throws) leaves every canvas as it was.
+  // At ratio 6 a pass over the table is 29 MB: drawing that nothing shows
+  // is left out, and so is the white under a canvas drawn over wholly.
+  std::vector<char> whiteHidden;
+  const std::vector<char> shown = Shown(std::min(canvases.size(), sizes_.size()), whiteHidden);
   std::vector<Canvas> fresh;
   fresh.reserve(canvases.size());
-  const auto blank = [&](std::size_t i, int w, int h) {
-    Canvas c(w, h, dpr);
+  const auto blank = [&](std::size_t i, int w, int h, bool white) {
+    Canvas c(w, h, dpr, white);
     c.SkipUnchanged(canvases[i]->skipUnchanged_);
     return c;
   };
   for (std::size_t i = 0; i < canvases.size(); ++i)
-    fresh.push_back(blank(i, canvases[i]->Width(), canvases[i]->Height()));
-  for (const Op& op : ops_) {
-    if (op.target >= fresh.size()) continue;
+    fresh.push_back(blank(i, canvases[i]->Width(), canvases[i]->Height(),
+                          i >= whiteHidden.size() || !whiteHidden[i]));
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    const Op& op = ops_[i];
+    if (op.target >= fresh.size() || !shown[i]) continue;
     Canvas& c = fresh[op.target];
     c.BrushColor = QColor(op.brush);
     c.BrushSolid = op.solid;
     c.PenColor = QColor(op.pen);
     const Rect& a = op.area;
     switch (op.kind) {
-      case Kind::Reset: c = blank(op.target, a.Right, a.Bottom); break;
+      case Kind::Reset: c = blank(op.target, a.Right, a.Bottom, true); break;
       case Kind::Rectangle: c.Rectangle(a.Left, a.Top, a.Right, a.Bottom); break;
       case Kind::RoundRect: c.RoundRect(a.Left, a.Top, a.Right, a.Bottom); break;
       case Kind::Pixel: c.SetPixel(a.Left, a.Top, QColor(op.pen)); break;

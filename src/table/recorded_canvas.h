@@ -29,8 +29,10 @@ class PaintLog;
 class RecordedCanvas {
  public:
   RecordedCanvas() = default;
-  // A white canvas, number `index` of the log's canvases.
-  RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr = 1);
+  // A white canvas, number `index` of the log's canvases. Not white when
+  // white is false, for a caller that covers it wholly before anything reads
+  // it; the log still holds the white, as replays paint it.
+  RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr = 1, bool white = true);
 
   int Width() const { return canvas_.Width(); }
   int Height() const { return canvas_.Height(); }
@@ -77,6 +79,9 @@ class PaintLog {
   // this, and every canvas stays as it was.
   void Replay(int dpr, std::span<RecordedCanvas* const> canvases, const PictureSource& source);
 
+  // The ids of the pictures a replay of the first `canvases` canvases draws.
+  std::vector<uint16_t> PicturesShown(std::size_t canvases) const;
+
   // Operations kept now; what Replay repeats.
   std::size_t Size() const { return ops_.size(); }
 
@@ -98,6 +103,10 @@ class PaintLog {
     if (ops_.size() >= forgetAt_) Forget();
   }
   bool Covers(const Op& op) const;
+  // Which operations a replay of the first `canvases` canvases must repeat:
+  // not those whose every pixel later drawing writes over before a copy
+  // reads it. Also whether each canvas's first white is covered wholly.
+  std::vector<char> Shown(std::size_t canvases, std::vector<char>& whiteHidden) const;
   // Drops what nothing left can show. It looks at the whole log, so it waits
   // until the log has doubled.
   void Forget();

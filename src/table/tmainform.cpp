@@ -3,6 +3,7 @@
 #include "table/card_art.h"
 
 #include <algorithm>
+#include <future>
 #include <stdexcept>
 
 namespace vesk {
@@ -14,7 +15,8 @@ const char* const OutOfResources = "System is out of resources!";
 TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
   PaintBox = {};
   PaintBox.Left = 0, PaintBox.Top = 0, PaintBox.Width = 522, PaintBox.Height = 390;
-  PaintBox.Picture = RecordedCanvas(paints_, 0, PaintBox.Width, PaintBox.Height, dpr_);
+  // Green at once: at 300 % a white pass first would cost 7 MB of writing.
+  PaintBox.Picture = RecordedCanvas(paints_, 0, PaintBox.Width, PaintBox.Height, dpr_, false);
   PaintBox.Picture.BrushColor = TableGreen;
   PaintBox.Picture.PenColor = TableGreen;
   PaintBox.Picture.Rectangle(0, 0, PaintBox.Width, PaintBox.Height);
@@ -69,20 +71,30 @@ bool TMainForm::FormCreate(std::optional<uint64_t> seed) {
   return true;
 }
 
+namespace {
+QImage Checked(QImage picture, int w, int h, int dpr) {
+  if (picture.isNull() || picture.width() != w * dpr || picture.height() != h * dpr)
+    throw std::runtime_error(OutOfResources);  // what a guard shows, if this is at first use
+  return picture;
+}
+
+// Faces by suit and rank, then the back and the empty slot.
+std::string CardName(std::size_t i) {
+  return i < 36 ? "CARD" + std::to_string(i / 9 * 10 + i % 9) : i == 36 ? "SKIN0" : "EMPTY0";
+}
+}  // namespace
+
+QImage TMainForm::MakeCard(std::size_t i, int dpr) {
+  return Checked(PaintPicture(CardName(i), dpr), CardWidth, CardHeight, dpr);
+}
+
 TMainForm::Pictures TMainForm::MakePictures(int dpr) const {
   auto load = [loader = LoadPicture, dpr](const std::string& name, int w, int h) {
-    QImage picture = loader ? loader(name, dpr) : PaintPicture(name, dpr);
-    if (picture.isNull() || picture.width() != w * dpr || picture.height() != h * dpr)
-      throw std::runtime_error(OutOfResources);  // what a guard shows, if this is at first use
-    return picture;
-  };
-  // Faces by suit and rank, then the back and the empty slot.
-  auto cardName = [](std::size_t i) {
-    return i < 36 ? "CARD" + std::to_string(i / 9 * 10 + i % 9) : i == 36 ? "SKIN0" : "EMPTY0";
+    return Checked(loader ? loader(name, dpr) : PaintPicture(name, dpr), w, h, dpr);
   };
   Pictures made;
   made.dpr = dpr;
-  made.cards.Reset(38, [load, cardName](std::size_t i) { return load(cardName(i), CardWidth, CardHeight); });
+  made.cards.Reset(CardCount, [load](std::size_t i) { return load(CardName(i), CardWidth, CardHeight); });
   if (LoadPicture)
     for (std::size_t i = 0; i < made.cards.size(); ++i) (void)made.cards[i];
   made.packBack = load("SKINT0", BackWidth, BackHeight);
@@ -98,7 +110,16 @@ bool TMainForm::SetPixelRatio(int dpr) {
     made = std::move(*spare_);
   } else {
     try {
+      // The cards the replay shows are painted side by side while the rest
+      // is made here: at ratio 6 a card takes milliseconds. Our own art
+      // only; a loader set in its place may not be safe to share.
+      std::vector<std::pair<uint16_t, std::future<QImage>>> ahead;
+      if (!LoadPicture)
+        for (const uint16_t id : paints_.PicturesShown(3))
+          if (id < CardCount)
+            ahead.emplace_back(id, std::async(std::launch::async, [id, dpr] { return MakeCard(id, dpr); }));
       made = MakePictures(dpr);
+      for (auto& [id, picture] : ahead) made.cards.Put(id, picture.get());
     } catch (const std::exception&) {
       return false;
     }

@@ -141,6 +141,9 @@ class TMainForm : public TablePort {
   // The pictures at dpr, the cards to be painted at first use; throws when
   // one that is made now cannot be.
   Pictures MakePictures(int dpr) const;
+  static constexpr std::size_t CardCount = 38;
+  // Card picture i of our own art at dpr; throws when it cannot be made.
+  static QImage MakeCard(std::size_t i, int dpr);
   template <typename F>
   void Guarded(F&& handler);
   int dpr_ = 1;

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -155,6 +156,81 @@ TEST(PaintLog, ForgetsCoveredDrawingButNotWhatACopyStillNeeds) {
   EXPECT_EQ(b->Image(), b2->Image()) << "the copied piece was forgotten";
   EXPECT_EQ(b->Pixel(2, 2), QColor(Qt::yellow));
 }
+
+// Drawing on two canvases (10 x 8 and 6 x 6) whose later drawing covers
+// some of the earlier: what shows through must survive a replay that leaves
+// out what is hidden.
+struct CoverCase {
+  const char* name;
+  std::function<void(RecordedCanvas& a, RecordedCanvas& b)> paint;
+};
+
+class ReplayOfCoveredDrawing : public testing::TestWithParam<CoverCase> {};
+
+TEST_P(ReplayOfCoveredDrawing, EqualsPaintingAtTheRatioFromTheStart) {
+  PaintLog log, atThree;
+  RecordedCanvas a(log, 0, 10, 8, 1), b(log, 1, 6, 6, 1);
+  RecordedCanvas a3(atThree, 0, 10, 8, 3), b3(atThree, 1, 6, 6, 3);
+  GetParam().paint(a, b);
+  GetParam().paint(a3, b3);
+  RecordedCanvas* const canvases[] = {&a, &b};
+  log.Replay(3, canvases, [](uint16_t) { return QImage(); });
+  EXPECT_EQ(a.Image(), a3.Image()) << "canvas a";
+  EXPECT_EQ(b.Image(), b3.Image()) << "canvas b";
+}
+
+void Solid(RecordedCanvas& c, QColor colour, int l, int t, int r, int b) {
+  c.BrushSolid = true;
+  c.BrushColor = colour;
+  c.PenColor = colour;
+  c.Rectangle(l, t, r, b);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplayOfCoveredDrawing,
+    testing::Values(
+        CoverCase{"hollow_frame_keeps_its_inside",
+                  [](RecordedCanvas& a, RecordedCanvas&) {
+                    Solid(a, Qt::red, 0, 0, 10, 8);
+                    a.BrushSolid = false;
+                    a.PenColor = Qt::blue;
+                    a.Rectangle(0, 0, 10, 8);
+                  }},
+        CoverCase{"round_rect_keeps_its_corners",
+                  [](RecordedCanvas& a, RecordedCanvas&) {
+                    Solid(a, Qt::red, 0, 0, 10, 8);
+                    a.PenColor = Qt::blue;
+                    a.BrushColor = Qt::yellow;
+                    a.RoundRect(0, 0, 10, 8);
+                  }},
+        CoverCase{"copy_reads_what_was_covered_later",
+                  [](RecordedCanvas& a, RecordedCanvas& b) {
+                    Solid(a, Qt::red, 2, 2, 7, 7);
+                    b.CopyRect(Rect{0, 0, 6, 6}, a, Rect{1, 1, 7, 7});
+                    Solid(a, TableGreen, 0, 0, 10, 8);
+                  }},
+        CoverCase{"copy_within_one_canvas",
+                  [](RecordedCanvas& a, RecordedCanvas&) {
+                    Solid(a, Qt::red, 0, 0, 3, 3);
+                    a.CopyRect(Rect{5, 4, 8, 7}, a, Rect{0, 0, 3, 3});
+                    Solid(a, Qt::blue, 0, 0, 4, 4);
+                  }},
+        CoverCase{"cover_reaching_past_the_edges",
+                  [](RecordedCanvas& a, RecordedCanvas& b) {
+                    Solid(a, Qt::red, 1, 1, 4, 4);
+                    Solid(a, TableGreen, -5, -5, 20, 20);
+                    a.SetPixel(9, 7, Qt::yellow);
+                    Solid(b, Qt::blue, 0, 0, 6, 3);
+                  }},
+        CoverCase{"covered_by_pieces_not_one",
+                  [](RecordedCanvas& a, RecordedCanvas& b) {
+                    Solid(a, Qt::red, 0, 0, 10, 8);
+                    Solid(a, Qt::blue, 0, 0, 10, 4);
+                    Solid(a, Qt::yellow, 0, 4, 9, 8);  // one column of red stays
+                    Solid(b, Qt::red, 0, 0, 6, 6);
+                    Solid(b, TableGreen, 0, 0, 6, 6);
+                  }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PaintLog, ReplayDrawsThePicturesTheSourceGivesAtTheNewRatio) {
   auto pictureAt = [](int dpr) {
