@@ -289,7 +289,7 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
                     target.height() == picture.height();
   const Box area = Reached(target, dpr_);
   if (keep && DrawAgain(area, picture)) {
-    Written(area);
+    // Its rows' spans hold it still: green written since was never over it.
     lastDrawn_ = area;
     return;
   }
