@@ -193,14 +193,15 @@ bool Canvas::BeforeWrite(const Box& a, QRgb value, bool covered, bool placing) {
 
 // Green over an area but for the pictures buried in it, band by band of rows.
 void Canvas::FillGreenAround(const Box& a) const {
-  std::vector<int> rows{a.t, a.b};
+  std::vector<int>& rows = rows_;
+  rows.assign({a.t, a.b});
   for (const Box& o : owedHere_) {
     rows.push_back(o.t);
     rows.push_back(o.b);
   }
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  std::vector<std::pair<int, int>> cuts;
+  std::vector<std::pair<int, int>>& cuts = cuts_;
   for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
     const int t = rows[k], b = rows[k + 1];
     cuts.clear();

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "rules/geometry.h"
@@ -109,6 +110,9 @@ class Canvas {
   mutable bool again_ = false;
   mutable int matched_ = 0;
   std::vector<Box> owedHere_;
+  // Kept between calls so that green around buried pictures allocates nothing.
+  mutable std::vector<int> rows_;
+  mutable std::vector<std::pair<int, int>> cuts_;
 };
 
 }  // namespace vesk
