@@ -41,6 +41,8 @@ struct Kit {
     // Not whole logical pixels at ratio 2.
     odd = QImage(7, 5, QImage::Format_RGB32);
     odd.fill(qRgb(250, 10, 10));
+    oddToo = odd.copy();
+    oddToo.fill(qRgb(10, 250, 10));
     // The same size as picture, other pixels.
     second = picture.copy();
     second.fill(qRgb(10, 10, 250));
@@ -49,7 +51,7 @@ struct Kit {
     other.PenColor = Qt::yellow;
     other.Rectangle(0, 0, 12, 10);
   }
-  QImage picture, odd, second;
+  QImage picture, odd, oddToo, second;
   Canvas other;
 };
 
@@ -155,6 +157,9 @@ const std::vector<Sequence>& Sequences() {
       {"a red pixel on an outline, drawn again with the outline only",
        {Green(0, 0, 40, 30), Picture(3, 3), Outline(3, 3, 11, 9),
         [](Canvas& c, const Kit&) { c.SetPixel(3, 5, Qt::red); }, Picture(3, 3), Outline(3, 3, 11, 9)}},
+      {"a picture drawn again, then another one cut by the edge where one lay over it",
+       {Green(0, 0, 40, 30), Picture(0, 0), [](Canvas& c, const Kit& k) { c.Draw(-1, 1, k.odd); },
+        Picture(0, 0), [](Canvas& c, const Kit& k) { c.Draw(-1, 1, k.oddToo); }}},
       {"framed pictures cleared, one drawn again",
        {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 3), Frame(20, 3, 8, 6),
         Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6)}},
