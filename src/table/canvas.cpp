@@ -14,6 +14,14 @@ template <typename B>
 bool Inside(const B& outer, const B& inner) {
   return outer.l <= inner.l && outer.t <= inner.t && inner.r <= outer.r && inner.b <= outer.b;
 }
+template <typename B>
+bool Meet(const B& a, const B& b) {
+  return a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
+}
+template <typename B>
+bool Same(const B& a, const B& b) {
+  return a.l == b.l && a.t == b.t && a.r == b.r && a.b == b.b;
+}
 }  // namespace
 
 Canvas::Canvas(int width, int height, int dpr, bool white)
@@ -31,12 +39,15 @@ Canvas::Box Canvas::Reached(const QRect& device, int dpr) {
 }
 
 void Canvas::SkipUnchanged(bool on) {
+  PayOwed();
+  placed_.clear();
+  last_ = None;
   skip_ = on;
   std::fill(notGreen_.begin(), notGreen_.end(), Span{0, width_});
   lastDrawn_ = {};
 }
 
-void Canvas::WritePixels(const Box& logical, QRgb value) {
+void Canvas::WritePixels(const Box& logical, QRgb value) const {
   const int width = (logical.r - logical.l) * dpr_, height = (logical.b - logical.t) * dpr_;
   const qsizetype stride = image_.bytesPerLine();
   uchar* first = image_.bits() + logical.t * dpr_ * stride +
@@ -56,7 +67,7 @@ void Canvas::WritePixels(const Box& logical, QRgb value) {
 }
 
 // Something other than green may now lie in the area.
-void Canvas::Written(const Box& area) {
+void Canvas::Written(const Box& area) const {
   if (!skip_ || area.Empty()) return;
   for (int y = area.t; y < area.b; ++y) {
     Span& s = notGreen_[static_cast<std::size_t>(y)];
@@ -66,7 +77,7 @@ void Canvas::Written(const Box& area) {
 
 // Green over an area: each row is written only where it may not be green yet,
 // and rows written alike are written as one area.
-void Canvas::FillGreen(const Box& a) {
+void Canvas::FillGreen(const Box& a) const {
   if (Inside(lastDrawn_, a) && (a.r - a.l <= 2 || a.b - a.t <= 2)) {
     // A frame's corner: written, and the spans may stay wider than they need be.
     return WritePixels(a, GreenValue);
@@ -94,12 +105,129 @@ void Canvas::FillGreen(const Box& a) {
   if (!run.Empty()) WritePixels(run, GreenValue);
 }
 
+void Canvas::Unplace(std::size_t i) const {
+  const std::size_t back = placed_.size() - 1;
+  if (i != back) placed_[i] = placed_[back];
+  placed_.pop_back();
+  if (last_ == i)
+    last_ = None;
+  else if (last_ == back)
+    last_ = i;
+}
+
+void Canvas::FinishAgain() const {
+  if (!again_) return;
+  again_ = false;
+  Placed& p = placed_[last_];
+  const Box& area = p.area;
+  uchar* bits = image_.bits();
+  const uchar* from = p.picture.constBits();
+  const qsizetype stride = image_.bytesPerLine(), srcStride = p.picture.bytesPerLine();
+  for (int k = matched_; k < p.overs; ++k) {
+    const Box& o = p.over[k];
+    const int dx = (o.l - area.l) * dpr_, dy = (o.t - area.t) * dpr_, w = (o.r - o.l) * dpr_;
+    const uchar* src = from + dy * srcStride + dx * static_cast<qsizetype>(sizeof(QRgb));
+    uchar* dst = bits + o.t * dpr_ * stride + o.l * dpr_ * static_cast<qsizetype>(sizeof(QRgb));
+    for (int row = 0; row < (o.b - o.t) * dpr_; ++row, src += srcStride, dst += stride)
+      std::copy_n(reinterpret_cast<const QRgb*>(src), w, reinterpret_cast<QRgb*>(dst));
+    // The fills repeated so far lie over the picture put back.
+    for (int m = 0; m < matched_; ++m) {
+      const Box& f = p.over[m];
+      const Box both{std::max(f.l, o.l), std::max(f.t, o.t), std::min(f.r, o.r), std::min(f.b, o.b)};
+      if (!both.Empty()) WritePixels(both, p.value[m]);
+    }
+  }
+  p.overs = matched_;
+}
+
+// Green over the buried pictures, which nobody has seen since it was asked for.
+void Canvas::PayOwed() const {
+  FinishAgain();
+  if (!owed_) return;
+  owed_ = false;
+  for (std::size_t i = placed_.size(); i-- > 0;)
+    if (placed_[i].buried) {
+      FillGreen(placed_[i].area);
+      Unplace(i);
+    }
+}
+
+bool Canvas::BeforeWrite(const Box& a, QRgb value, bool covered, bool placing) {
+  owedHere_.clear();
+  const bool green = value == GreenValue;
+  if (again_) {
+    Placed& p = placed_[last_];
+    if (!placing && matched_ < p.overs && Same(p.over[matched_], a) && p.value[matched_] == value) {
+      if (++matched_ == p.overs) again_ = false;
+      return true;
+    }
+    FinishAgain();
+  }
+  // A picture placed inside another must end that one's record: records stay disjoint.
+  if (!placing && last_ != None && !placed_[last_].buried && Inside(placed_[last_].area, a)) {
+    // The frame over the picture just drawn: remembered, to be undone if it is drawn again.
+    Placed& p = placed_[last_];
+    if (p.overs < Placed::MaxOver) {
+      p.value[p.overs] = value;
+      p.over[p.overs++] = a;
+    } else {
+      Unplace(last_);
+    }
+    return false;
+  }
+  for (std::size_t i = placed_.size(); i-- > 0;) {
+    Placed& p = placed_[i];
+    if (!Meet(p.area, a)) continue;
+    if (green && Inside(a, p.area)) {
+      p.buried = owed_ = true;
+      owedHere_.push_back(p.area);
+      if (last_ == i) last_ = None;
+      continue;
+    }
+    // Written over in part: its owed green first, unless all of it is written anyway.
+    if (p.buried && !(covered && Inside(a, p.area))) FillGreen(p.area);
+    Unplace(i);
+  }
+  return false;
+}
+
+// Green over an area but for the pictures buried in it, band by band of rows.
+void Canvas::FillGreenAround(const Box& a) const {
+  std::vector<int>& rows = rows_;
+  rows.assign({a.t, a.b});
+  for (const Box& o : owedHere_) {
+    rows.push_back(o.t);
+    rows.push_back(o.b);
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  std::vector<std::pair<int, int>>& cuts = cuts_;
+  for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+    const int t = rows[k], b = rows[k + 1];
+    cuts.clear();
+    for (const Box& o : owedHere_)
+      if (o.t <= t && b <= o.b) cuts.emplace_back(o.l, o.r);
+    std::sort(cuts.begin(), cuts.end());
+    int x = a.l;
+    for (const auto& [l, r] : cuts) {
+      if (l > x) FillGreen(Box{x, t, l, b});
+      x = std::max(x, r);
+    }
+    if (x < a.r) FillGreen(Box{x, t, a.r, b});
+  }
+}
+
 void Canvas::Fill(int32_t l, int32_t t, int32_t r, int32_t b, const QColor& c) {
   if (r <= l || b <= t || image_.isNull()) return;
   const Box area{std::max(l, 0), std::max(t, 0), std::min(r, width_), std::min(b, height_)};
   if (area.Empty()) return;
   const QRgb value = c.rgb();
-  if (skip_ && value == GreenValue) return FillGreen(area);
+  if (skip_ && value == GreenValue) {
+    if (placed_.empty()) return FillGreen(area);
+    if (BeforeWrite(area, value, true, false)) return;
+    return owedHere_.empty() ? FillGreen(area) : FillGreenAround(area);
+  }
+  if (!placed_.empty() && BeforeWrite(area, value, true, false)) return;
   WritePixels(area, value);
   // A frame's edge over the picture just drawn: its rows' spans hold it already.
   if (!Inside(lastDrawn_, area)) Written(area);
@@ -128,9 +256,26 @@ void Canvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
 void Canvas::SetPixel(int32_t x, int32_t y, const QColor& c) { Fill(x, y, x + 1, y + 1, c); }
 
 QColor Canvas::Pixel(int32_t x, int32_t y) const {
+  PayOwed();
   const int px = x * dpr_, py = y * dpr_;
   if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return {};
   return QColor(image_.pixel(px, py));
+}
+
+// The same picture again where it still lies: nothing is copied now, and only what
+// was filled over it since and is not filled again is copied back.
+bool Canvas::DrawAgain(const Box& area, const QImage& picture) {
+  const qint64 key = picture.cacheKey();
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    Placed& p = placed_[i];
+    if (p.picture.cacheKey() != key || !Same(p.area, area)) continue;
+    p.buried = false;
+    last_ = i;
+    matched_ = 0;
+    again_ = p.overs > 0;
+    return true;
+  }
+  return false;
 }
 
 void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
@@ -138,6 +283,18 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
   const QRect target = QRect(x * dpr_, y * dpr_, picture.width(), picture.height())
                            .intersected(QRect(0, 0, image_.width(), image_.height()));
   if (target.isEmpty()) return;
+  if (again_) FinishAgain();
+  // Whole, in whole logical pixels, of our format: such a picture is remembered where it lies.
+  const bool keep = skip_ && picture.format() == image_.format() && picture.width() % dpr_ == 0 &&
+                    picture.height() % dpr_ == 0 && target.width() == picture.width() &&
+                    target.height() == picture.height();
+  const Box area = Reached(target, dpr_);
+  if (keep && DrawAgain(area, picture)) {
+    // Its rows' spans hold it still: green written since was never over it.
+    lastDrawn_ = area;
+    return;
+  }
+  if (!placed_.empty()) BeforeWrite(area, 0, keep, keep);
   if (picture.format() == image_.format()) {
     // Same pixel format: an opaque draw is a plain copy of rows.
     uchar* bits = image_.bits();
@@ -158,16 +315,29 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
     device.setDevicePixelRatio(1.0);
     p.drawImage(QPoint(x * dpr_, y * dpr_), device);
   }
-  Written(Reached(target, dpr_));
-  if (skip_) lastDrawn_ = Reached(target, dpr_);
+  Written(area);
+  if (skip_) lastDrawn_ = area;
+  if (keep) {
+    if (placed_.size() == MaxPlaced) {
+      if (placed_.front().buried) FillGreen(placed_.front().area);
+      Unplace(0);
+    }
+    Placed p;
+    p.area = area;
+    p.picture = picture;
+    placed_.push_back(p);
+    last_ = placed_.size() - 1;
+  }
 }
 
 void Canvas::CopyRect(const Rect& d, const Canvas& src, const Rect& s) {
   if (image_.isNull() || src.image_.isNull()) return;
+  src.PayOwed();
   const QRect from(s.Left * src.dpr_, s.Top * src.dpr_, (s.Right - s.Left) * src.dpr_,
                    (s.Bottom - s.Top) * src.dpr_);
   const QRect to(d.Left * dpr_, d.Top * dpr_, (d.Right - d.Left) * dpr_, (d.Bottom - d.Top) * dpr_);
   const QRect bounds(0, 0, image_.width(), image_.height());
+  if (!placed_.empty()) BeforeWrite(Reached(to.intersected(bounds), dpr_), 0, false, true);
   if (from.size() == to.size() && src.image_.format() == image_.format() &&
       src.image_.rect().contains(from) && bounds.contains(to)) {
     // Unscaled and inside both pictures: the rows are copied as they are.

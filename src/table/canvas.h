@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "rules/geometry.h"
@@ -25,7 +26,10 @@ class Canvas {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Dpr() const { return dpr_; }
-  const QImage& Image() const { return image_; }
+  const QImage& Image() const {
+    if (owed_ || again_) PayOwed();
+    return image_;
+  }
 
   QColor BrushColor = Qt::white;
   bool BrushSolid = true;
@@ -43,8 +47,10 @@ class Canvas {
   void CopyRect(const Rect& d, const Canvas& src, const Rect& s);
 
   // On (the default), green is not written where the canvas knows it is green
-  // already; off, every operation writes every pixel it covers. The picture is
-  // the same either way.
+  // already, a picture drawn again where it still lies whole is not copied again,
+  // and green over such a picture is written only when something looks at it or
+  // paints over it otherwise; off, every operation writes every pixel it covers.
+  // The picture anyone sees is the same either way.
   void SkipUnchanged(bool on);
 
  private:
@@ -58,18 +64,56 @@ class Canvas {
     int l = 0, r = 0;
   };
 
+  // A picture drawn whole at a place and still there, but for the small areas
+  // filled over it since (its frame); buried when green is owed over it.
+  struct Placed {
+    static constexpr int MaxOver = 8;
+    Box area;
+    QImage picture;
+    int overs = 0;
+    Box over[MaxOver];
+    QRgb value[MaxOver] = {};
+    bool buried = false;
+  };
+  static constexpr std::size_t MaxPlaced = 48;
+  static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
   void Fill(int32_t l, int32_t t, int32_t r, int32_t b, const QColor& c);
-  void FillGreen(const Box& area);
-  void WritePixels(const Box& logical, QRgb value);
-  void Written(const Box& logical);
+  void FillGreen(const Box& area) const;
+  void FillGreenAround(const Box& area) const;
+  void WritePixels(const Box& logical, QRgb value) const;
+  void Written(const Box& logical) const;
   static Box Reached(const QRect& device, int dpr);
+  // Keeps the placed pictures true before area is written; covered: every pixel
+  // of it is written. Green over whole placed pictures buries them instead, and
+  // those are left out of the write (owedHere_); placing: a picture to be remembered.
+  // Returns whether the write is to be left out: it repeats what lies there already.
+  bool BeforeWrite(const Box& area, QRgb value, bool covered, bool placing);
+  void Unplace(std::size_t i) const;
+  void PayOwed() const;
+  void FinishAgain() const;
+  bool DrawAgain(const Box& area, const QImage& picture);
 
   int width_ = 0, height_ = 0, dpr_ = 1;
-  QImage image_;
+  // Mutable: green owed is written when the picture is first looked at.
+  mutable QImage image_;
   bool skip_ = true;
-  std::vector<Span> notGreen_;
+  mutable std::vector<Span> notGreen_;
   // The area of the last picture drawn, while every row's span still holds it.
-  Box lastDrawn_;
+  mutable Box lastDrawn_;
+  // Disjoint: a picture drawn over part of another ends that one's record.
+  mutable std::vector<Placed> placed_;
+  mutable std::size_t last_ = None;  // the one drawn last, while nothing else was written since
+  mutable bool owed_ = false;
+  // A picture drawn again over itself with its fills still there: while the same
+  // fills follow in the same order they are left out; anything else first puts
+  // the picture back under the fills not repeated (matched_ of them were).
+  mutable bool again_ = false;
+  mutable int matched_ = 0;
+  std::vector<Box> owedHere_;
+  // Kept between calls so that green around buried pictures allocates nothing.
+  mutable std::vector<int> rows_;
+  mutable std::vector<std::pair<int, int>> cuts_;
 };
 
 }  // namespace vesk

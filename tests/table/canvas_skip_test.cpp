@@ -1,7 +1,9 @@
-// The canvas skips green where it knows the table is green already. Painting
-// with that shortcut and without it must give the same pixels after every
-// operation: on small sequences aimed at the edges of what it remembers, and
-// after every event of whole matches, at pixel ratio 1 and 2.
+// The canvas skips green where it knows the table is green already, pictures
+// drawn again where they still lie, and green owed over them until it is looked
+// at. Painting with that shortcut and without it must give the same pixels: on
+// small sequences aimed at the edges of what it remembers, looked at after every
+// operation or only at the end, and after every event of whole matches, at pixel
+// ratio 1 and 2.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -39,11 +41,17 @@ struct Kit {
     // Not whole logical pixels at ratio 2.
     odd = QImage(7, 5, QImage::Format_RGB32);
     odd.fill(qRgb(250, 10, 10));
+    oddToo = odd.copy();
+    oddToo.fill(qRgb(10, 250, 10));
+    // The same size as picture, other pixels.
+    second = picture.copy();
+    second.fill(qRgb(10, 10, 250));
+    second.setDevicePixelRatio(dpr);
     other.BrushColor = Qt::blue;
     other.PenColor = Qt::yellow;
     other.Rectangle(0, 0, 12, 10);
   }
-  QImage picture, odd;
+  QImage picture, odd, oddToo, second;
   Canvas other;
 };
 
@@ -71,6 +79,18 @@ Op Frame(int x, int y, int w, int h) {
     c.SetPixel(x, y + h - 1, TableGreen);
     c.SetPixel(x + w - 1, y, TableGreen);
     c.SetPixel(x + w - 1, y + h - 1, TableGreen);
+  };
+}
+
+Op Second(int x, int y) {
+  return [=](Canvas& c, const Kit& k) { c.Draw(x, y, k.second); };
+}
+// A hollow black outline, the first part of a frame.
+Op Outline(int l, int t, int r, int b) {
+  return [=](Canvas& c, const Kit&) {
+    c.BrushSolid = false;
+    c.PenColor = Qt::black;
+    c.RoundRect(l, t, r, b);
   };
 }
 
@@ -122,6 +142,74 @@ const std::vector<Sequence>& Sequences() {
         },
         Green(5, 5, 29, 19), Green(0, 0, 40, 30)}},
       {"green outside the canvas", {Green(-5, -5, 45, 35), Picture(0, 0), Green(-5, -5, 3, 35)}},
+      {"a framed picture drawn again with its frame",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(3, 3), Frame(3, 3, 8, 6)}},
+      {"a framed picture drawn again without its frame",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(3, 3)}},
+      {"a framed picture drawn again with another frame",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(3, 3), Frame(4, 3, 7, 6)}},
+      {"a framed picture drawn again, its frame repeated in part, then a pixel inside",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(3, 3), Outline(3, 3, 11, 9),
+        [](Canvas& c, const Kit&) { c.SetPixel(5, 5, Qt::red); }}},
+      {"a framed picture drawn again, its frame repeated in part, then another picture",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(3, 3), Outline(3, 3, 11, 9),
+        Picture(20, 10), Frame(20, 10, 8, 6)}},
+      {"a red pixel on an outline, drawn again with the outline only",
+       {Green(0, 0, 40, 30), Picture(3, 3), Outline(3, 3, 11, 9),
+        [](Canvas& c, const Kit&) { c.SetPixel(3, 5, Qt::red); }, Picture(3, 3), Outline(3, 3, 11, 9)}},
+      {"a picture drawn again, then another one cut by the edge where one lay over it",
+       {Green(0, 0, 40, 30), Picture(0, 0), [](Canvas& c, const Kit& k) { c.Draw(-1, 1, k.odd); },
+        Picture(0, 0), [](Canvas& c, const Kit& k) { c.Draw(-1, 1, k.oddToo); }}},
+      {"framed pictures cleared, one drawn again",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 3), Frame(20, 3, 8, 6),
+        Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6)}},
+      {"a cleared picture, green over a part of it, then drawn again",
+       {Green(0, 0, 40, 30), Picture(3, 3), Green(0, 0, 40, 30), Green(5, 5, 7, 7), Picture(3, 3)}},
+      {"a cleared picture, black over a part of it",
+       {Green(0, 0, 40, 30), Picture(3, 3), Green(0, 0, 40, 30),
+        [](Canvas& c, const Kit&) { c.SetPixel(6, 6, Qt::black); }}},
+      {"a cleared picture, another one drawn over all of it, then the first again",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Green(0, 0, 40, 30), Second(3, 3),
+        Picture(3, 3)}},
+      {"a cleared picture, another one drawn over part of it",
+       {Green(0, 0, 40, 30), Picture(3, 3), Green(0, 0, 40, 30), Second(6, 5), Picture(20, 3)}},
+      {"a picture drawn over part of another, then the first again",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(6, 5), Picture(3, 3)}},
+      {"a cleared picture, green over a wider area, then drawn again",
+       {Green(0, 0, 40, 30), Picture(3, 3), Green(0, 0, 20, 15), Green(0, 0, 40, 30), Picture(3, 3)}},
+      {"the same image changed between two draws",
+       {Green(0, 0, 40, 30), [](Canvas& c, const Kit& k) {
+          QImage p = k.picture;
+          c.Draw(3, 3, p);
+          p.setPixel(1, 1, qRgb(1, 2, 3));
+          c.Draw(3, 3, p);
+        }}},
+      {"a cleared picture copied from",
+       {Green(0, 0, 40, 30), Picture(3, 3), Green(0, 0, 40, 30),
+        [](Canvas& c, const Kit&) { c.CopyRect(Rect{20, 15, 28, 21}, c, Rect{3, 3, 11, 9}); }}},
+      {"a picture drawn again, copied from before its frame is repeated",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(3, 3),
+        [](Canvas& c, const Kit&) { c.CopyRect(Rect{20, 15, 28, 21}, c, Rect{3, 3, 11, 9}); }}},
+      {"a copy over a cleared picture",
+       {Green(0, 0, 40, 30), Picture(3, 3), Green(0, 0, 40, 30),
+        [](Canvas& c, const Kit& k) { c.CopyRect(Rect{5, 4, 9, 8}, k.other, Rect{0, 0, 4, 4}); }}},
+      {"a pixel read under a cleared picture and one drawn again",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 3), Frame(20, 3, 8, 6),
+        Green(0, 0, 40, 30), Picture(20, 3),
+        // A wrong read leaves a mark the comparison sees.
+        [](Canvas& c, const Kit&) {
+          if (c.Pixel(4, 4) != TableGreen) c.SetPixel(35, 25, Qt::red);
+          if (c.Pixel(20, 3) != QColor(TableGreen)) c.SetPixel(36, 25, Qt::red);
+        }}},
+      {"more pictures than are remembered, cleared and drawn again",
+       {Green(0, 0, 40, 30),
+        [](Canvas& c, const Kit& k) {
+          for (int n = 0; n < 60; ++n) c.Draw((n % 6) * 6, (n / 6) % 5 * 5, n % 2 ? k.picture : k.second);
+        },
+        Green(0, 0, 40, 30),
+        [](Canvas& c, const Kit& k) {
+          for (int n = 0; n < 60; ++n) c.Draw((n % 6) * 6, (n / 6) % 5 * 5, n % 2 ? k.picture : k.second);
+        }}},
   };
   return all;
 }
@@ -138,6 +226,22 @@ TEST(CanvasSkip, SequencesPaintAlikeAfterEveryOperation) {
         ASSERT_EQ(FirstDifference(skipping.Image(), plain.Image()), "")
             << s.name << ", operation " << i + 1 << ", ratio " << dpr;
       }
+    }
+  }
+}
+
+// Nothing looked at in between: what is owed stays owed to the end.
+TEST(CanvasSkip, SequencesPaintAlikeLookedAtOnlyAtTheEnd) {
+  for (int dpr : {1, 2}) {
+    const Kit kit(dpr);
+    for (const Sequence& s : Sequences()) {
+      Canvas skipping(40, 30, dpr), plain(40, 30, dpr);
+      plain.SkipUnchanged(false);
+      for (const Op& op : s.ops) {
+        op(skipping, kit);
+        op(plain, kit);
+      }
+      EXPECT_EQ(FirstDifference(skipping.Image(), plain.Image()), "") << s.name << ", ratio " << dpr;
     }
   }
 }
