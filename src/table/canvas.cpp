@@ -130,6 +130,8 @@ void Canvas::FinishAgain() const {
     uchar* dst = bits + o.t * dpr_ * stride + o.l * dpr_ * static_cast<qsizetype>(sizeof(QRgb));
     for (int row = 0; row < (o.b - o.t) * dpr_; ++row, src += srcStride, dst += stride)
       std::copy_n(reinterpret_cast<const QRgb*>(src), w, reinterpret_cast<QRgb*>(dst));
+    // The green written there since is gone again: the rows' spans must say so.
+    Written(o);
     // The fills repeated so far lie over the picture put back.
     for (int m = 0; m < matched_; ++m) {
       const Box& f = p.over[m];

@@ -184,6 +184,8 @@ const std::vector<Sequence>& Sequences() {
           p.setPixel(1, 1, qRgb(1, 2, 3));
           c.Draw(3, 3, p);
         }}},
+      {"green within a picture, the picture drawn again, then green over all",
+       {Green(0, 0, 40, 30), Picture(3, 3), Green(3, 4, 11, 7), Picture(3, 3), Green(0, 0, 40, 30)}},
       {"a cleared picture copied from",
        {Green(0, 0, 40, 30), Picture(3, 3), Green(0, 0, 40, 30),
         [](Canvas& c, const Kit&) { c.CopyRect(Rect{20, 15, 28, 21}, c, Rect{3, 3, 11, 9}); }}},
