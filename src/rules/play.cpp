@@ -1,12 +1,6 @@
 #include "rules/play.h"
 
-#include <algorithm>
-
 namespace vesk {
-
-void PlayListeners::Remove(const PlayListener& listener) {
-  list_.erase(std::remove(list_.begin(), list_.end(), &listener), list_.end());
-}
 
 void PlayListeners::DealDealt(const Data& d, bool drawFollows) {
   Tell(&PlayListener::DealDealt, d, drawFollows);

@@ -69,7 +69,8 @@ QPainterPath Diamond() {
 
 // The outline of a text at pixel size 100, kept: nine labels serve the 36
 // faces, and laying out a text costs more than filling its outline. Kept per
-// thread, as the suits are: faces are painted on several at a new ratio.
+// thread, as the suits are: at a new ratio faces are also painted on other
+// threads, and a path's copies share a cache.
 QPainterPath TextOutline(const QString& text) {
   static thread_local QHash<QString, QPainterPath> outlines;
   auto it = outlines.find(text);

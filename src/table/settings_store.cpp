@@ -92,10 +92,14 @@ SettingsStore::SettingsStore(const std::string& iniPath) : iniPath_(iniPath), pa
 SettingsStore::~SettingsStore() = default;
 
 std::unique_ptr<QSettings> SettingsStore::Open() const {
-  if (iniPath_.empty())
-    return std::make_unique<QSettings>(QString::fromUtf8(product::Organisation),
-                                       QString::fromUtf8(product::SettingsApplication));
-  return std::make_unique<QSettings>(QString::fromStdString(iniPath_), QSettings::IniFormat);
+  std::unique_ptr<QSettings> settings =
+      iniPath_.empty() ? std::make_unique<QSettings>(QString::fromUtf8(product::Organisation),
+                                                     QString::fromUtf8(product::SettingsApplication))
+                       : std::make_unique<QSettings>(QString::fromStdString(iniPath_), QSettings::IniFormat);
+  // Only the user's own file: a value or a fault in the organisation's or the
+  // system's file would otherwise be told as being in it.
+  settings->setFallbacksEnabled(false);
+  return settings;
 }
 
 namespace {
@@ -118,18 +122,26 @@ SettingsSnapshot SettingsStore::ReadFrom(QSettings& settings) {
   snap.path_ = path.toStdString();
   const std::string unreadable = "The settings file " + Quoted(snap.path_) + " could not be read.";
   const std::string damaged = "The settings file " + Quoted(snap.path_) + " is damaged and could not be read.";
-  QByteArray bytes;
-  if (QFileInfo::exists(path)) {
+  auto contents = [&path](bool& readable) {
+    readable = true;
+    if (!QFileInfo::exists(path)) return QByteArray();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-      snap.problem_ = unreadable;
-      return snap;
-    }
-    bytes = file.readAll();
+    readable = file.open(QIODevice::ReadOnly);
+    return readable ? file.readAll() : QByteArray();
+  };
+  bool readable = true;
+  const QByteArray bytes = contents(readable);
+  if (!readable) {
+    snap.problem_ = unreadable;
+    return snap;
   }
   // QSettings parses a group only when it is first looked into, and only then
   // finds its faults: asking for every key parses them all.
   const QStringList keys = settings.allKeys();
+  // Changed while it was parsed (a person editing it): its verdict is not
+  // one to remember for these bytes.
+  bool readableAfter = true;
+  const bool steady = contents(readableAfter) == bytes && readableAfter;
   const std::lock_guard<std::mutex> hold(damagedLock);
   const auto known = Damaged().find(path);
   switch (settings.status()) {
@@ -141,7 +153,7 @@ SettingsSnapshot SettingsStore::ReadFrom(QSettings& settings) {
       break;
     case QSettings::AccessError: snap.problem_ = unreadable; return snap;
     case QSettings::FormatError:
-      Damaged()[path] = bytes;
+      if (steady) Damaged()[path] = bytes;
       snap.problem_ = damaged;
       return snap;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <future>
 #include <stdexcept>
+#include <system_error>
 
 namespace vesk {
 
@@ -116,8 +117,13 @@ bool TMainForm::SetPixelRatio(int dpr) {
       std::vector<std::pair<uint16_t, std::future<QImage>>> ahead;
       if (!LoadPicture)
         for (const uint16_t id : paints_.PicturesShown(3))
-          if (id < CardCount)
-            ahead.emplace_back(id, std::async(std::launch::async, [id, dpr] { return MakeCard(id, dpr); }));
+          if (id < CardCount) {
+            try {
+              ahead.emplace_back(id, std::async(std::launch::async, [id, dpr] { return MakeCard(id, dpr); }));
+            } catch (const std::system_error&) {
+              // No thread to be had: the card is painted here at its first use.
+            }
+          }
       made = MakePictures(dpr);
       for (auto& [id, picture] : ahead) made.cards.Put(id, picture.get());
     } catch (const std::exception&) {
@@ -199,7 +205,12 @@ void TMainForm::WindowClosing() {
   Closed = true;
   if (matchRunning_) {
     matchRunning_ = false;
-    play.Listeners.MatchAbandoned(data, LeftBy::WindowClosed, Status(1));
+    // Called from the window's close: nothing may escape into the event loop.
+    try {
+      play.Listeners.MatchAbandoned(data, LeftBy::WindowClosed, Status(1));
+    } catch (const std::exception& e) {
+      ShowMessage(e.what());
+    }
   }
 }
 

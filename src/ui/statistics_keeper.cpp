@@ -24,6 +24,9 @@ const Figure Figures[] = {
 };
 
 const char* const NotCounted = "Nothing more is counted until you reset the statistics.";
+// A file that did not read cleanly is never written, a reset included.
+const char* const FileNotCounted =
+    "Nothing more is counted until the settings file is mended or removed.";
 
 void SetAll(const Statistics& s, SettingChanges& changes) {
   for (const Figure& f : Figures) changes.Set(f.key, s.*f.member);
@@ -35,7 +38,7 @@ StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot) {
   StatisticsReading r;
   if (!snapshot.Problem().empty()) {
     for (const Figure& f : Figures) r.unreadable.emplace_back(f.key.name);
-    r.problem = snapshot.Problem() + "\n" + NotCounted;
+    r.problem = snapshot.Problem() + "\n" + FileNotCounted;
     return r;
   }
   std::string problems;

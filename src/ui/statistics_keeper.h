@@ -2,7 +2,8 @@
 // Where the statistics are kept: the group [Statistics] of the settings file.
 // Every change is made under the file's lock on the figures as they stand in
 // the file then, so two copies of the program playing at once both count.
-// Figures that did not read cleanly are never written over, save by Reset.
+// Figures that did not read cleanly are never written over, save by Reset;
+// a file that did not read cleanly is not written at all.
 #include <string>
 
 #include "rules/statistics.h"

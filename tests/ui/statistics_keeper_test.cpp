@@ -163,6 +163,9 @@ TEST(StatisticsKeeper, FileThatDoesNotReadCleanlyIsNeverWritten) {
   const StatisticsReading read = keeper.Read();
   EXPECT_NE(read.problem.find(file.Path()), std::string::npos) << read.problem;
   EXPECT_EQ(read.unreadable.size(), 9u);
+  // The advice is one the player can follow: a reset is refused here too.
+  EXPECT_NE(read.problem.find("until the settings file is mended or removed"), std::string::npos)
+      << read.problem;
   EXPECT_NE(keeper.Record(DecidingWin), "");
   EXPECT_NE(keeper.Reset(), "") << "Reset cannot mend a file it could not read";
   EXPECT_EQ(file.Get(), before);
