@@ -31,12 +31,14 @@
 #include "ui/start_up.h"
 #include "ui/zoom.h"
 #include "started.h"
+#include "support/picture_difference.h"
 
 namespace vesk {
 namespace {
 
 using test::Screen;
 using test::Started;
+using test::MeanDifference;
 
 QSize ClientArea(MainWindow& w) {
   return QSize(w.centralWidget()->width(), w.centralWidget()->height() + w.statusBar()->height());
@@ -319,17 +321,6 @@ INSTANTIATE_TEST_SUITE_P(
 // What the table shows on the screen, in device pixels.
 QImage Shown(MainWindow& w) {
   return w.Table()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The mean difference of two pictures of one size, per channel, 0 to 255.
-double MeanDifference(const QImage& a, const QImage& b) {
-  double sum = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-    }
-  return sum / (3.0 * a.width() * a.height());
 }
 
 TEST(ZoomPicture, At200AndRatio1TheTableIsTheTableAt100AndRatio2) {

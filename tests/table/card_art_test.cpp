@@ -11,10 +11,13 @@
 
 #include "table/canvas.h"
 #include "table/card_art.h"
+#include "support/picture_difference.h"
 #include "support/row_name.h"
 
 namespace vesk {
 namespace {
+
+using test::MeanDifference;
 
 struct Named {
   std::string name;
@@ -104,16 +107,6 @@ Blots FindBlots(const QImage& img, int suit) {
     out.bounds |= box;
   }
   return out;
-}
-
-double MeanDifference(const QImage& a, const QImage& b) {
-  double sum = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-    }
-  return sum / (3.0 * a.width() * a.height());
 }
 
 TEST(CardArt, EveryNameHasItsSizeAtBothRatios) {
