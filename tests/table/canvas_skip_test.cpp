@@ -94,6 +94,22 @@ Op Outline(int l, int t, int r, int b) {
   };
 }
 
+// Red in an area: something not green, without a picture remembered.
+Op Red(int l, int t, int r, int b) {
+  return [=](Canvas& c, const Kit&) {
+    c.BrushColor = Qt::red;
+    c.BrushSolid = true;
+    c.PenColor = Qt::red;
+    c.Rectangle(l, t, r, b);
+  };
+}
+// Red marks one column wide, every third column from x on, in rows t..b-1.
+Op Marks(int x, int t, int b, int count) {
+  return [=](Canvas& c, const Kit& k) {
+    for (int n = 0; n < count; ++n) Red(x + 3 * n, t, x + 3 * n + 1, b)(c, k);
+  };
+}
+
 struct Sequence {
   const char* name;
   std::vector<Op> ops;
@@ -203,6 +219,31 @@ const std::vector<Sequence>& Sequences() {
           if (c.Pixel(4, 4) != TableGreen) c.SetPixel(35, 25, Qt::red);
           if (c.Pixel(20, 3) != QColor(TableGreen)) c.SetPixel(36, 25, Qt::red);
         }}},
+      {"green in the gap between two marks, then over each",
+       {Green(0, 0, 40, 30), Red(2, 2, 6, 8), Red(12, 4, 16, 10), Green(6, 0, 12, 30),
+        Green(0, 0, 4, 30), Green(14, 0, 40, 30), Green(0, 0, 40, 30)}},
+      {"green splits a mark, then a mark over the gap and green across it",
+       {Green(0, 0, 40, 30), Red(5, 5, 30, 9), Green(10, 4, 20, 10), Red(14, 6, 16, 7),
+        Green(12, 0, 13, 30), Green(15, 5, 25, 8), Green(0, 0, 40, 30)}},
+      {"green cutting the right end of one mark and the left end of the next",
+       {Green(0, 0, 40, 30), Red(2, 3, 10, 6), Red(14, 3, 22, 6), Red(26, 3, 34, 6),
+        Green(8, 2, 16, 7), Green(20, 4, 28, 5), Green(0, 0, 40, 30)}},
+      {"marks touching and overlapping become one, then green at their seam",
+       {Green(0, 0, 40, 30), Red(4, 4, 8, 8), Red(8, 4, 12, 8), Red(10, 6, 14, 9), Green(7, 0, 9, 30),
+        Green(11, 5, 13, 9), Green(0, 0, 40, 30)}},
+      {"more marks in a row than spans kept, green over every gap",
+       {Green(0, 0, 40, 30), Marks(1, 2, 6, 12),
+        [](Canvas& c, const Kit& k) {
+          for (int n = 0; n < 12; ++n) Green(2 + 3 * n, 0, 4 + 3 * n, 30)(c, k);
+        },
+        Green(0, 0, 40, 30)}},
+      {"more marks in a row than spans kept, green over some of them, then marks again",
+       {Green(0, 0, 40, 30), Marks(0, 3, 7, 13), Green(5, 4, 20, 6), Marks(1, 5, 6, 13),
+        Green(0, 0, 12, 30), Green(30, 2, 40, 8), Green(0, 0, 40, 30)}},
+      {"pictures side by side with gaps, cleared and drawn again with their frames",
+       {Green(0, 0, 40, 30), Picture(1, 2), Frame(1, 2, 8, 6), Picture(11, 2), Frame(11, 2, 8, 6),
+        Picture(21, 4), Frame(21, 4, 8, 6), Red(31, 3, 33, 9), Green(0, 0, 40, 30), Picture(11, 2),
+        Frame(11, 2, 8, 6), Green(0, 0, 40, 30), Picture(1, 2), Picture(21, 4)}},
       {"more pictures than are remembered, cleared and drawn again",
        {Green(0, 0, 40, 30),
         [](Canvas& c, const Kit& k) {
