@@ -93,6 +93,20 @@ vesk_start() {
   DESKTOP_PIDS+=("$VESK_PID")
 }
 
+# Starts a game of seed $1 past the introduction, its trace in $TRACE, and
+# waits for its window: WID, its HEIGHT and TABLE_TOP (the table lies under
+# the menu bar) are set and the window has the focus.
+vesk_start_game() {
+  mkdir -p "$XDG_CONFIG_HOME/Xol software"
+  printf '[General]\nStartCount=5\n' >"$XDG_CONFIG_HOME/Xol software/Vesk.conf"
+  TRACE="$DESKTOP_HOME/trace.jsonl"
+  vesk_start --seed "$1" --trace "$TRACE"
+  WID=$(wait_window '^Vesk$')
+  HEIGHT=$(xwininfo -id "$WID" | sed -n 's/^ *Height: //p')
+  TABLE_TOP=$((HEIGHT - 410))
+  focus_window "$WID"
+}
+
 # Waits (up to 20 s) until the program has ended; its exit status goes to
 # VESK_STATUS. Call it directly, not in $(...): only this shell can reap it.
 vesk_wait_exit() {

@@ -9,14 +9,7 @@ source "$(dirname "$0")/lib.sh"
 seed=${VESK_MATCH_SEED:-7}
 green="srgb(0,128,0)"
 desktop_start
-mkdir -p "$XDG_CONFIG_HOME/Xol software"
-printf '[General]\nStartCount=5\n' >"$XDG_CONFIG_HOME/Xol software/Vesk.conf"
-TRACE="$DESKTOP_HOME/trace.jsonl"
-vesk_start --seed "$seed" --trace "$TRACE"
-WID=$(wait_window '^Vesk$')
-HEIGHT=$(xwininfo -id "$WID" | sed -n 's/^ *Height: //p')
-TABLE_TOP=$((HEIGHT - 410))  # the table lies under the menu bar
-focus_window "$WID"
+vesk_start_game "$seed"
 
 alive() { kill -0 "$VESK_PID" 2>/dev/null || fail "vesk ended: $(cat "$DESKTOP_HOME/vesk.out")"; }
 last_ev() { tail -n 1 "$TRACE" | sed -n 's/^{"ev":"\([a-z_]*\)".*/\1/p'; }

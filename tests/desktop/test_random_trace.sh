@@ -11,14 +11,7 @@ RANDOM=$seed
 checker="${VESK_SOURCE:?VESK_SOURCE must name the source tree}/tests/trace/check_trace.py"
 
 desktop_start
-mkdir -p "$XDG_CONFIG_HOME/Xol software"
-printf '[General]\nStartCount=5\n' >"$XDG_CONFIG_HOME/Xol software/Vesk.conf"
-TRACE="$DESKTOP_HOME/trace.jsonl"
-vesk_start --seed "$seed" --trace "$TRACE"
-WID=$(wait_window '^Vesk$')
-HEIGHT=$(xwininfo -id "$WID" | sed -n 's/^ *Height: //p')
-TABLE_TOP=$((HEIGHT - 410))  # the table lies under the menu bar
-focus_window "$WID"
+vesk_start_game "$seed"
 
 matches() { grep -c '"ev":"deal","match":[0-9]*,"deal":1,' "$TRACE" 2>/dev/null || true; }
 

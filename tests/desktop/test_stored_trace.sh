@@ -9,12 +9,7 @@ source "$(dirname "$0")/lib.sh"
 seed=7
 stored="$(cd "$(dirname "$0")/.." && pwd)/trace/stored/window_seed7.jsonl"
 desktop_start
-mkdir -p "$XDG_CONFIG_HOME/Xol software"
-printf '[General]\nStartCount=5\n' >"$XDG_CONFIG_HOME/Xol software/Vesk.conf"
-TRACE="$DESKTOP_HOME/trace.jsonl"
-vesk_start --seed "$seed" --trace "$TRACE"
-WID=$(wait_window '^Vesk$')
-focus_window "$WID"
+vesk_start_game "$seed"
 
 # X queues the keys and the program takes them in order, so what they play
 # does not depend on how fast they come.
