@@ -20,6 +20,9 @@
 
 #include "rules/product.h"
 #include "table/card_art.h"
+#include "table/components.h"
+#include "table/status_texts.h"
+#include "ui/status_font.h"
 
 namespace vesk {
 
@@ -138,6 +141,8 @@ void ConfigureApplication(QApplication& app) {
     // No thread to spare: everything is painted when it is asked for.
   }
   app.setWindowIcon(ProgramIcon());
+  // The main window's status face, measured meanwhile too; the window takes it when made.
+  ChooseStatusFontAhead(QApplication::font(), AllStatusTexts(), TStatusBar::PanelWidth);
 }
 
 QImage ProgramPicture(int size, int dpr) {

@@ -170,7 +170,7 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
 
   // The window's own face, 11 pixels high where one fits: every status text
   // must show whole in its 200-pixel panel.
-  const QFont small = ChooseStatusFont(font(), AllStatusTexts(), TStatusBar::PanelWidth);
+  const QFont small = StatusFontFor(font(), AllStatusTexts(), TStatusBar::PanelWidth);
   small_ = small;
   client->setFont(small);
 

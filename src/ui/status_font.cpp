@@ -1,11 +1,16 @@
 #include "ui/status_font.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <climits>
+#include <future>
+#include <optional>
+#include <system_error>
+#include <utility>
 
 namespace vesk {
 
@@ -49,21 +54,87 @@ int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts) {
   return widest + fm.horizontalAdvance(QLatin1Char('x')) / 2 + 2;
 }
 
-QFont ChooseStatusFont(const QFont& base, const std::vector<std::string>& texts, int panelWidth) {
-  QFont best = base;
+namespace {
+
+// The candidate ChooseStatusFont picks, or none when no candidate is installed.
+std::optional<FaceCandidate> ChosenCandidate(const QFont& base, const std::vector<std::string>& texts,
+                                             int panelWidth) {
+  std::optional<FaceCandidate> best;
   int bestWidth = INT_MAX;
   for (const FaceCandidate& c : StatusFaceCandidates()) {
     const QFont f = Candidate(base, c);
     if (!FaceInstalled(f)) continue;
     const int width = PanelTextWidth(f, texts);
-    if (width <= panelWidth) return f;
+    if (width <= panelWidth) return c;
     if (width < bestWidth) {
-      best = f;
+      best = c;
       bestWidth = width;
     }
   }
-  if (bestWidth == INT_MAX) best.setPixelSize(11);
   return best;
+}
+
+QFont FontOf(const QFont& base, const std::optional<FaceCandidate>& chosen) {
+  if (chosen) return Candidate(base, *chosen);
+  QFont f = base;
+  f.setPixelSize(11);
+  return f;
+}
+
+struct ChoiceAhead {
+  QFont base;
+  std::vector<std::string> texts;
+  int panelWidth;
+  // Only the candidate crosses back: the face is made on the thread that uses it.
+  std::future<std::optional<FaceCandidate>> chosen;
+};
+
+std::optional<ChoiceAhead>& Ahead() {
+  static std::optional<ChoiceAhead> ahead;
+  return ahead;
+}
+
+}  // namespace
+
+QFont ChooseStatusFont(const QFont& base, const std::vector<std::string>& texts, int panelWidth) {
+  return FontOf(base, ChosenCandidate(base, texts, panelWidth));
+}
+
+void ChooseStatusFontAhead(const QFont& base, std::vector<std::string> texts, int panelWidth) {
+  std::optional<ChoiceAhead>& ahead = Ahead();
+  if (ahead && ahead->chosen.valid()) ahead->chosen.wait();
+  ahead.reset();
+  ChoiceAhead next{base, std::move(texts), panelWidth, {}};
+  // The thread gets its own copies; the application's font is never shared with it.
+  QFont own = base;
+  own.setFamilies(base.families());
+  try {
+    next.chosen = std::async(std::launch::async, [own, texts = next.texts, panelWidth] {
+      return ChosenCandidate(own, texts, panelWidth);
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread to spare: chosen when asked for
+  }
+  ahead = std::move(next);
+  // Not taken by then: waited for and dropped as the application begins to close, while
+  // its fonts are still there.
+  static const bool dropped = [] {
+    qAddPostRoutine([] { Ahead().reset(); });
+    return true;
+  }();
+  (void)dropped;
+}
+
+QFont StatusFontFor(const QFont& base, const std::vector<std::string>& texts, int panelWidth) {
+  std::optional<ChoiceAhead>& ahead = Ahead();
+  if (ahead) {
+    std::optional<ChoiceAhead> taken = std::move(ahead);
+    ahead.reset();
+    const std::optional<FaceCandidate> chosen = taken->chosen.get();
+    if (taken->base == base && taken->texts == texts && taken->panelWidth == panelWidth)
+      return FontOf(base, chosen);
+  }
+  return ChooseStatusFont(base, texts, panelWidth);
 }
 
 }  // namespace vesk

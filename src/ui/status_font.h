@@ -28,4 +28,12 @@ int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts);
 // candidate whose widest text is narrowest.
 QFont ChooseStatusFont(const QFont& base, const std::vector<std::string>& texts, int panelWidth);
 
+// Starts ChooseStatusFont on another thread, so that the measuring overlaps
+// what the start-up does meanwhile. GUI thread only.
+void ChooseStatusFontAhead(const QFont& base, std::vector<std::string> texts, int panelWidth);
+
+// What ChooseStatusFont gives: the choice made ahead when it was asked with
+// these same arguments (handed out once; waited for if unfinished), else made now.
+QFont StatusFontFor(const QFont& base, const std::vector<std::string>& texts, int panelWidth);
+
 }  // namespace vesk

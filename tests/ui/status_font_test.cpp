@@ -95,5 +95,37 @@ TEST(StatusFont, AFaceTooWideForTheTextsGivesWayToTheNextThatFits) {
   EXPECT_LE(PanelTextWidth(chosen, texts), narrow) << QFontInfo(chosen).family().toStdString();
 }
 
+TEST(StatusFont, AChoiceMadeAheadIsTakenOnlyForTheSameQuestion) {
+  const std::vector<std::string> texts = {"We're choosing who's gonna lead first",
+                                          "Choose another card or cancel the lead"};
+  const int width = TStatusBar::PanelWidth;
+  // So narrow that nothing fits: the choice falls to the narrowest face.
+  const int narrow = 40;
+  const std::vector<std::string> fewer = {"Go"};
+  struct Case {
+    const char* name;
+    std::vector<std::string> aheadTexts;
+    int aheadWidth;
+    std::vector<std::string> askedTexts;
+    int askedWidth;
+  };
+  const std::vector<Case> cases = {
+      {"the same question", texts, width, texts, width},
+      {"the same, nothing fits", texts, narrow, texts, narrow},
+      {"another panel width", texts, narrow, texts, width},
+      {"other texts", texts, narrow, fewer, narrow},
+  };
+  const QFont atNarrow = ChooseStatusFont(QFont(), texts, narrow);
+  ASSERT_NE(atNarrow, ChooseStatusFont(QFont(), texts, width)) << "the fixture needs another face when nothing fits";
+  ASSERT_NE(atNarrow, ChooseStatusFont(QFont(), fewer, narrow)) << "the fixture needs another face for fewer texts";
+  for (const Case& c : cases) {
+    ChooseStatusFontAhead(QFont(), c.aheadTexts, c.aheadWidth);
+    const QFont got = StatusFontFor(QFont(), c.askedTexts, c.askedWidth);
+    const QFont want = ChooseStatusFont(QFont(), c.askedTexts, c.askedWidth);
+    EXPECT_EQ(got, want) << c.name << ": " << got.toString().toStdString() << " against "
+                         << want.toString().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace vesk
