@@ -24,12 +24,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "first_frame.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using vesk::bench::GreenOnMiddleRow;
+using vesk::bench::Median;
 
 struct Sample {
   double ms = 0;
@@ -47,15 +51,6 @@ fs::path ConfigHome() {
   }();
   std::ofstream(dir / "Xol software" / "Vesk.conf") << "[General]\nStartCount=5\n";
   return dir;
-}
-
-bool GreenOnMiddleRow() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect g = screen->geometry();
-  const QImage row = screen->grabWindow(0, 0, g.height() / 2, g.width(), 1).toImage();
-  for (int x = 0; x < row.width(); ++x)
-    if ((row.pixel(x, 0) & 0xFFFFFF) == 0x008000) return true;
-  return false;
 }
 
 double RssMb(pid_t pid) {
@@ -119,11 +114,6 @@ bool Measure(const fs::path& program, Sample& out, std::string& why) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (!shown) why = path + " showed no frame within 20 s";
   return shown;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 struct Result {

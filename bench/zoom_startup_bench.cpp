@@ -24,12 +24,16 @@
 #include <unistd.h>
 #include <vector>
 
+#include "first_frame.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using vesk::bench::GreenOnMiddleRow;
+using vesk::bench::Median;
 
 fs::path BinDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
@@ -44,15 +48,6 @@ fs::path ConfigHome(int zoom) {
   fs::create_directories(dir / "Xol software");
   std::ofstream(dir / "Xol software" / "Vesk.conf") << "[General]\nStartCount=5\nZoom=" << zoom << "\n";
   return dir;
-}
-
-bool GreenOnMiddleRow() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  const QRect g = screen->geometry();
-  const QImage row = screen->grabWindow(0, 0, g.height() / 2, g.width(), 1).toImage();
-  for (int x = 0; x < row.width(); ++x)
-    if ((row.pixel(x, 0) & 0xFFFFFF) == 0x008000) return true;
-  return false;
 }
 
 // Milliseconds from the start of vesk at this zoom (or of the minimal window
@@ -99,11 +94,6 @@ double FirstFrameMs(int zoom, std::string& why, bool minimal = false) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   if (ms < 0) why = path + " showed no frame within 20 s";
   return ms;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 double at100 = 0, at300 = 0, minimal100 = 0, minimal300 = 0;

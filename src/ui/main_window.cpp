@@ -63,11 +63,7 @@ QFont ZoomedFont(QFont f, double px, int zoom, int dpi) {
 // Whether every status text shows whole on a framed label of this width.
 bool StatusTextsFit(const QFont& f, int labelWidth, int frame) {
   static const std::vector<std::string> texts = AllStatusTexts();
-  const QFontMetrics fm(f);
-  int widest = 0;
-  for (const std::string& t : texts) widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(t)));
-  // A framed label sets its text in by half an "x".
-  return widest + fm.horizontalAdvance(QLatin1Char('x')) / 2 <= labelWidth - 2 * frame;
+  return PanelTextWidth(f, texts, frame) <= labelWidth;
 }
 
 // The status face at the zoom. Text does not widen exactly with the size (the

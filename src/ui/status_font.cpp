@@ -45,13 +45,13 @@ bool FaceInstalled(const QFont& font) {
   return !asked.isEmpty() && QFontInfo(font).family().compare(asked.front(), Qt::CaseInsensitive) == 0;
 }
 
-int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts) {
+int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts, int frame) {
   const QFontMetrics fm(font);
   int widest = 0;
   for (const std::string& t : texts)
     widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(t)));
-  // A framed label sets its text in by half an "x", inside a one-pixel sunken frame each side.
-  return widest + fm.horizontalAdvance(QLatin1Char('x')) / 2 + 2;
+  // A framed label sets its text in by half an "x", inside its sunken frame each side.
+  return widest + fm.horizontalAdvance(QLatin1Char('x')) / 2 + 2 * frame;
 }
 
 namespace {

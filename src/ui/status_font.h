@@ -19,9 +19,9 @@ const std::vector<FaceCandidate>& StatusFaceCandidates();
 // Whether the family asked for is the one the font system gives.
 bool FaceInstalled(const QFont& font);
 
-// The widest of the texts on a framed status panel of panelWidth pixels,
-// label indent and frame included.
-int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts);
+// The widest of the texts on a status panel with a sunken frame of frame
+// pixels, label indent and frame included.
+int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts, int frame = 1);
 
 // The first candidate, derived from base, that is installed and in which
 // every text fits a panel of panelWidth pixels; when none fits, the installed
