@@ -47,8 +47,15 @@ zoom_to() {
   hints=$(xprop -id "$WID" WM_NORMAL_HINTS)
   grep -q "minimum size: $WIDTH by $HEIGHT" <<<"$hints" && grep -q "maximum size: $WIDTH by $HEIGHT" <<<"$hints" \
     || fail "at $percent % the window can be resized: $hints"
-  # The centre in half pixels, to within one pixel of rounding.
-  local dx=$((2 * LEFT + WIDTH - cx)) dy=$((2 * TOP + HEIGHT - cy))
+  # The centre in half pixels, to within one pixel of rounding. The window is
+  # resized and moved by two requests: the move may still be on its way.
+  local dx dy i
+  for i in $(seq 1 200); do
+    dx=$((2 * LEFT + WIDTH - cx)) dy=$((2 * TOP + HEIGHT - cy))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && break
+    sleep 0.05
+    measure
+  done
   [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] \
     || fail "at $percent % the window moved its centre by ($dx, $dy) half pixels"
   note "$percent %: ${WIDTH}x$HEIGHT at ($LEFT, $TOP)"
