@@ -1,12 +1,21 @@
 #pragma once
-// What the start-up benchmarks share: how they see a program's first frame
-// on the screen, and the median they report.
+// What the start-up benchmarks share: how they start a program and see its
+// first frame on the screen, and the median they report.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace vesk::bench {
 
@@ -19,6 +28,69 @@ inline bool GreenOnMiddleRow() {
   for (int x = 0; x < row.width(); ++x)
     if ((row.pixel(x, 0) & 0xFFFFFF) == 0x008000) return true;
   return false;
+}
+
+// A program started by StartShown: its pid, and the milliseconds from its
+// start to its first frame (< 0 when none came within 20 s).
+struct Shown {
+  pid_t pid = 0;
+  double ms = -1;
+};
+
+// Starts the program with its arguments and its settings under configHome,
+// and waits for its first frame. A pid of 0 means it did not run to a frame
+// or could not be started (why says which); otherwise it is still running.
+inline Shown StartShown(std::string path, std::vector<std::string> args,
+                        const std::filesystem::path& configHome, std::string& why) {
+  using Clock = std::chrono::steady_clock;
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.emplace_back(*e);
+  env.push_back("XDG_CONFIG_HOME=" + configHome.string());
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::vector<char*> argv{path.data()};
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  Shown shown;
+  if (GreenOnMiddleRow()) {
+    why = "the screen shows green before the start";
+    return shown;
+  }
+  const auto t0 = Clock::now();
+  if (posix_spawn(&shown.pid, path.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    why = "cannot start " + path;
+    shown.pid = 0;
+    return shown;
+  }
+  while (Clock::now() - t0 < std::chrono::seconds(20)) {
+    if (GreenOnMiddleRow()) {
+      shown.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      return shown;
+    }
+    int st = 0;
+    if (waitpid(shown.pid, &st, WNOHANG) == shown.pid) {
+      why = path + " ended before its first frame";
+      shown.pid = 0;
+      return shown;
+    }
+  }
+  why = path + " showed no frame within 20 s";
+  return shown;
+}
+
+// Ends a program StartShown started; its window is gone before the next start is timed.
+inline void EndShown(pid_t pid) {
+  using Clock = std::chrono::steady_clock;
+  kill(pid, SIGTERM);
+  int st = 0;
+  waitpid(pid, &st, 0);
+  const auto t1 = Clock::now();
+  while (GreenOnMiddleRow() && Clock::now() - t1 < std::chrono::seconds(5))
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 inline double Median(std::vector<double> v) {

@@ -26,12 +26,10 @@
 
 #include "first_frame.h"
 
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using vesk::bench::GreenOnMiddleRow;
 using vesk::bench::Median;
 
@@ -69,51 +67,13 @@ double RssMb(pid_t pid) {
 
 // Starts the program, waits for its first frame, reads its memory, ends it.
 bool Measure(const fs::path& program, Sample& out, std::string& why) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.emplace_back(*e);
-  env.push_back("XDG_CONFIG_HOME=" + ConfigHome().string());
-  env.push_back("QT_QPA_PLATFORM=xcb");
-  std::vector<char*> envp;
-  for (std::string& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
-  std::string path = program.string();
-  char* argv[] = {path.data(), nullptr};
-
-  if (GreenOnMiddleRow()) {
-    why = "the screen shows green before the start";
-    return false;
-  }
-  pid_t pid = 0;
-  const auto t0 = Clock::now();
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
-    why = "cannot start " + path;
-    return false;
-  }
-  bool shown = false;
-  while (Clock::now() - t0 < std::chrono::seconds(20)) {
-    if (GreenOnMiddleRow()) {
-      shown = true;
-      break;
-    }
-    int st = 0;
-    if (waitpid(pid, &st, WNOHANG) == pid) {
-      why = path + " ended before its first frame";
-      return false;
-    }
-  }
-  out.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  const vesk::bench::Shown shown = vesk::bench::StartShown(program.string(), {}, ConfigHome(), why);
+  if (shown.pid == 0) return false;
+  out.ms = shown.ms;
   std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  out.rssMb = RssMb(pid);
-  kill(pid, SIGTERM);
-  int st = 0;
-  waitpid(pid, &st, 0);
-  // The window must be gone before the next start is timed.
-  const auto t1 = Clock::now();
-  while (GreenOnMiddleRow() && Clock::now() - t1 < std::chrono::seconds(5))
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  if (!shown) why = path + " showed no frame within 20 s";
-  return shown;
+  out.rssMb = RssMb(shown.pid);
+  vesk::bench::EndShown(shown.pid);
+  return shown.ms >= 0;
 }
 
 struct Result {

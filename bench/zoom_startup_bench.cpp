@@ -26,12 +26,10 @@
 
 #include "first_frame.h"
 
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using vesk::bench::GreenOnMiddleRow;
 using vesk::bench::Median;
 
@@ -53,47 +51,13 @@ fs::path ConfigHome(int zoom) {
 // Milliseconds from the start of vesk at this zoom (or of the minimal window
 // at its size) to its first frame; < 0 on failure.
 double FirstFrameMs(int zoom, std::string& why, bool minimal = false) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("XDG_CONFIG_HOME=", 0) != 0) env.emplace_back(*e);
-  env.push_back("XDG_CONFIG_HOME=" + ConfigHome(zoom).string());
-  env.push_back("QT_QPA_PLATFORM=xcb");
-  std::vector<char*> envp;
-  for (std::string& s : env) envp.push_back(s.data());
-  envp.push_back(nullptr);
-  std::string path = (BinDir() / (minimal ? "minimal_window" : "vesk")).string();
-  std::string scale = "--zoom=" + std::to_string(zoom);
-  char* argv[] = {path.data(), minimal ? scale.data() : nullptr, nullptr};
-  if (GreenOnMiddleRow()) {
-    why = "the screen shows green before the start";
-    return -1;
-  }
-  pid_t pid = 0;
-  const auto t0 = Clock::now();
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
-    why = "cannot start " + path;
-    return -1;
-  }
-  double ms = -1;
-  while (Clock::now() - t0 < std::chrono::seconds(20)) {
-    if (GreenOnMiddleRow()) {
-      ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      break;
-    }
-    int st = 0;
-    if (waitpid(pid, &st, WNOHANG) == pid) {
-      why = path + " ended before its first frame";
-      return -1;
-    }
-  }
-  kill(pid, SIGTERM);
-  int st = 0;
-  waitpid(pid, &st, 0);
-  const auto t1 = Clock::now();
-  while (GreenOnMiddleRow() && Clock::now() - t1 < std::chrono::seconds(5))
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  if (ms < 0) why = path + " showed no frame within 20 s";
-  return ms;
+  std::vector<std::string> args;
+  if (minimal) args.push_back("--zoom=" + std::to_string(zoom));
+  const vesk::bench::Shown shown =
+      vesk::bench::StartShown((BinDir() / (minimal ? "minimal_window" : "vesk")).string(), args,
+                              ConfigHome(zoom), why);
+  if (shown.pid != 0) vesk::bench::EndShown(shown.pid);
+  return shown.pid == 0 ? -1 : shown.ms;
 }
 
 double at100 = 0, at300 = 0, minimal100 = 0, minimal300 = 0;

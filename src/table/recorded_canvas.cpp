@@ -19,20 +19,23 @@ void RecordedCanvas::Settle() {
   canvas_.PenColor = PenColor;
 }
 
-void RecordedCanvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
-  if (log_)
-    log_->Add({PaintLog::Kind::Rectangle, index_, 0, BrushSolid, BrushColor.rgb(),
-                      PenColor.rgb(), 0, Rect{l, t, r, b}, {}});
+// An outline drawn with the shared settings as they stand, recorded with them.
+void RecordedCanvas::Outline(bool round, const Rect& r) {
+  const PaintLog::Kind kind = round ? PaintLog::Kind::RoundRect : PaintLog::Kind::Rectangle;
+  if (log_) log_->Add({kind, index_, 0, BrushSolid, BrushColor.rgb(), PenColor.rgb(), 0, r, {}});
   Settle();
-  canvas_.Rectangle(l, t, r, b);
+  if (round)
+    canvas_.RoundRect(r.Left, r.Top, r.Right, r.Bottom);
+  else
+    canvas_.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+}
+
+void RecordedCanvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
+  Outline(false, Rect{l, t, r, b});
 }
 
 void RecordedCanvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
-  if (log_)
-    log_->Add({PaintLog::Kind::RoundRect, index_, 0, BrushSolid, BrushColor.rgb(),
-                      PenColor.rgb(), 0, Rect{l, t, r, b}, {}});
-  Settle();
-  canvas_.RoundRect(l, t, r, b);
+  Outline(true, Rect{l, t, r, b});
 }
 
 void RecordedCanvas::SetPixel(int32_t x, int32_t y, const QColor& c) {

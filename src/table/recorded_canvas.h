@@ -62,6 +62,7 @@ class RecordedCanvas {
  private:
   friend class PaintLog;
   void Settle();  // hands the shared settings to the canvas
+  void Outline(bool round, const Rect& r);
   Canvas canvas_;
   PaintLog* log_ = nullptr;
   uint8_t index_ = 0;
