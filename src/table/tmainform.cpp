@@ -59,7 +59,7 @@ bool TMainForm::FormCreate(std::optional<uint64_t> seed) {
   Label1.Top = data.CardPos[10].Y - 20;
 
   try {
-    Pictures made = MakePictures(dpr_);
+    Pictures made = MakePictures(dpr_, std::move(FixedPicturesAhead));
     CardIL = std::move(made.cards);
     PackBack = std::move(made.packBack);
     data.BackCard.Rank = 1;
@@ -89,7 +89,21 @@ QImage TMainForm::MakeCard(std::size_t i, int dpr) {
   return Checked(PaintPicture(CardName(i), dpr), CardWidth, CardHeight, dpr);
 }
 
-TMainForm::Pictures TMainForm::MakePictures(int dpr) const {
+TMainForm::FixedPictures TMainForm::PaintFixed(int dpr) {
+  return {Checked(PaintPicture("SKINT0", dpr), BackWidth, BackHeight, dpr),
+          Checked(PaintPicture("BRKWIN", dpr), WindowMarkWidth, WindowMarkHeight, dpr), dpr};
+}
+
+std::future<TMainForm::FixedPictures> TMainForm::PaintFixedPicturesAhead(int dpr) {
+  dpr = std::max(1, dpr);
+  try {
+    return std::async(std::launch::async, [dpr] { return PaintFixed(dpr); });
+  } catch (const std::system_error&) {
+    return {};  // FormCreate paints them itself
+  }
+}
+
+TMainForm::Pictures TMainForm::MakePictures(int dpr, std::future<FixedPictures> ahead) const {
   auto load = [loader = LoadPicture, dpr](const std::string& name, int w, int h) {
     return Checked(loader ? loader(name, dpr) : PaintPicture(name, dpr), w, h, dpr);
   };
@@ -98,8 +112,16 @@ TMainForm::Pictures TMainForm::MakePictures(int dpr) const {
   made.cards.Reset(CardCount, [load](std::size_t i) { return load(CardName(i), CardWidth, CardHeight); });
   if (LoadPicture)
     for (std::size_t i = 0; i < made.cards.size(); ++i) (void)made.cards[i];
-  made.packBack = load("SKINT0", BackWidth, BackHeight);
-  made.windowMark = load("BRKWIN", WindowMarkWidth, WindowMarkHeight);
+  // What was painted ahead is waited for in any case; it is ours only where
+  // no loader stands in for our art.
+  FixedPictures fixed = ahead.valid() ? ahead.get() : FixedPictures{{}, {}, 0};
+  if (LoadPicture || fixed.dpr != dpr) {
+    made.packBack = load("SKINT0", BackWidth, BackHeight);
+    made.windowMark = load("BRKWIN", WindowMarkWidth, WindowMarkHeight);
+  } else {
+    made.packBack = std::move(fixed.packBack);
+    made.windowMark = std::move(fixed.windowMark);
+  }
   return made;
 }
 

@@ -4,6 +4,7 @@
 // window in the widget layer owns one, shows its components and forwards
 // mouse releases, Continue presses and menu commands to it.
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,19 @@ class TMainForm : public TablePort {
   // picture is made by it in FormCreate; unset, our own art paints each card
   // picture at its first use (its names all exist), the others in FormCreate.
   std::function<QImage(const std::string& name, int dpr)> LoadPicture;
+  // The pictures FormCreate makes at once with our own art: the sideways back
+  // and the window mark at dpr.
+  struct FixedPictures {
+    QImage packBack, windowMark;
+    int dpr = 1;
+  };
+  // Paints them on another thread (invalid when no thread can be had; throws
+  // inside, as FormCreate would), so that they are painted while the form
+  // and its table are made.
+  static std::future<FixedPictures> PaintFixedPicturesAhead(int dpr);
+  // Set, FormCreate takes them from here (painted again when made at another
+  // ratio, not taken at all when LoadPicture is set).
+  std::future<FixedPictures> FixedPicturesAhead;
   // A modal message box with OK. Without one the text is only recorded.
   std::function<void(const std::string&)> MessageBox;
   std::vector<std::string> Messages;  // every message shown, in order
@@ -140,10 +154,11 @@ class TMainForm : public TablePort {
   };
   // The pictures at dpr, the cards to be painted at first use; throws when
   // one that is made now cannot be.
-  Pictures MakePictures(int dpr) const;
+  Pictures MakePictures(int dpr, std::future<FixedPictures> ahead = {}) const;
   static constexpr std::size_t CardCount = 38;
   // Card picture i of our own art at dpr; throws when it cannot be made.
   static QImage MakeCard(std::size_t i, int dpr);
+  static FixedPictures PaintFixed(int dpr);
   template <typename F>
   void Guarded(F&& handler);
   int dpr_ = 1;

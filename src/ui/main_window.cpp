@@ -49,33 +49,12 @@ void Place(QWidget* w, const TControl& c, int zoom) {
   w->setVisible(c.Visible);
 }
 
-// The face at px pixels times the zoom. Half pixels (150 % and 250 %) are
-// given in points: a pixel size is whole.
-QFont ZoomedFont(QFont f, double px, int zoom, int dpi) {
-  const double zoomed = px * zoom / 100.0;
-  if (zoomed == std::floor(zoomed))
-    f.setPixelSize(static_cast<int>(zoomed));
-  else
-    f.setPointSizeF(zoomed * 72.0 / std::max(1, dpi));
-  return f;
-}
+// The sunken borders thicken by whole pixels.
+int FrameAt(int zoom) { return std::max(1, zoom / 100); }
 
-// Whether every status text shows whole on a framed label of this width.
-bool StatusTextsFit(const QFont& f, int labelWidth, int frame) {
+const std::vector<std::string>& EveryStatusText() {
   static const std::vector<std::string> texts = AllStatusTexts();
-  return PanelTextWidth(f, texts, frame) <= labelWidth;
-}
-
-// The status face at the zoom. Text does not widen exactly with the size (the
-// face is fitted to whole pixels), so where the widest text would no longer
-// fit, the face is set a little smaller until it does.
-QFont ZoomedStatusFont(const QFont& face, int px, int zoom, int dpi, int labelWidth, int frame) {
-  QFont f = ZoomedFont(face, px, zoom, dpi);
-  for (double smaller = px; zoom != 100 && smaller > px * 0.9 && !StatusTextsFit(f, labelWidth, frame);) {
-    smaller -= 0.125;
-    f = ZoomedFont(face, smaller, zoom, dpi);
-  }
-  return f;
+  return texts;
 }
 }  // namespace
 
@@ -312,12 +291,11 @@ void MainWindow::Pick(int percent) {
 
 void MainWindow::ApplyZoom() {
   const int z = zoom_, dpi = logicalDpiY();
-  // The sunken borders thicken by whole pixels.
-  const int frame = std::max(1, z / 100);
+  const int frame = FrameAt(z);
   for (QLabel* l : {myPts_, hisPts_, panel0_, panel1_}) l->setLineWidth(frame);
   const int smallPx = small_.pixelSize() > 0 ? small_.pixelSize() : 11;
   const QFont status =
-      ZoomedStatusFont(small_, smallPx, z, dpi, Zoomed(TStatusBar::PanelWidth, z), frame);
+      ZoomedStatusFontFor(small_, smallPx, z, dpi, EveryStatusText(), Zoomed(TStatusBar::PanelWidth, z), frame);
   client_->setFont(status);
   bar_->setFont(status);
   myPts_->setFont(ZoomedFont(small_, 13, z, dpi));
@@ -330,6 +308,13 @@ void MainWindow::ApplyZoom() {
   Sync();
   layout()->activate();
   setFixedSize(sizeHint());
+}
+
+void MainWindow::PrepareZoom(int percent) {
+  const QScreen* s = QGuiApplication::primaryScreen();
+  // What logicalDpiY gives a window on that screen.
+  const int dpi = s ? qRound(s->logicalDotsPerInchY()) : 96;
+  ZoomStatusFontAhead(percent, dpi, Zoomed(TStatusBar::PanelWidth, percent), FrameAt(percent));
 }
 
 void MainWindow::EnableZoomSteps() {

@@ -53,6 +53,9 @@ class MainWindow : public QMainWindow {
   // be painted at it: the zoom then stays. zoomChosen is told only when
   // the player picks one (the menu, its keys, the wheel).
   bool SetZoom(int percent);
+  // Starts on other threads what a window made next will ask at percent, so
+  // that SetZoom finds it done. Before the window is made.
+  static void PrepareZoom(int percent);
   // Whether the window at percent fits the available area of its screen.
   bool Fits(int percent) const;
   // Paints the table again when the screen's density changed.

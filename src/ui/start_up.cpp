@@ -71,7 +71,14 @@ bool Program::Create() {
                    "\n\nThe table is shown at 100 %. The zoom chosen in the \"View\" menu is kept.";
   const int percent = zoom.problem.empty() && zoom.value ? static_cast<int>(*zoom.value) : 100;
   const double screenRatio = seams_.dpr > 0 ? seams_.dpr : ScreenPixelRatio();
-  form_ = std::make_unique<TMainForm>(TableRatio(percent, screenRatio));
+  // Measured meanwhile, while the table and its pictures are made.
+  MainWindow::PrepareZoom(percent);
+  const int ratio = TableRatio(percent, screenRatio);
+  // Painted while the table is made: at 300 % that table is 7 MB to write.
+  std::future<TMainForm::FixedPictures> fixed;
+  if (!seams_.loadPicture) fixed = TMainForm::PaintFixedPicturesAhead(ratio);
+  form_ = std::make_unique<TMainForm>(ratio);
+  form_->FixedPicturesAhead = std::move(fixed);
   if (seams_.loadPicture) form_->LoadPicture = seams_.loadPicture;
   form_->MessageBox = [this](const std::string& text) { Message(text); };
   if (seams_.trace) {

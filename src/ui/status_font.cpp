@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <future>
 #include <optional>
 #include <system_error>
@@ -86,12 +87,74 @@ struct ChoiceAhead {
   std::vector<std::string> texts;
   int panelWidth;
   // Only the candidate crosses back: the face is made on the thread that uses it.
-  std::future<std::optional<FaceCandidate>> chosen;
+  // Shared, so that a zoom fitted ahead can wait for it too.
+  std::shared_future<std::optional<FaceCandidate>> chosen;
 };
 
 std::optional<ChoiceAhead>& Ahead() {
   static std::optional<ChoiceAhead> ahead;
   return ahead;
+}
+
+// Whether every text fits a framed label of labelWidth, as PanelTextWidth
+// measures; the first that does not ends the measuring.
+bool EveryTextFits(const QFont& font, const std::vector<QString>& texts, int labelWidth, int frame) {
+  const QFontMetrics fm(font);
+  const int room = labelWidth - fm.horizontalAdvance(QLatin1Char('x')) / 2 - 2 * frame;
+  return room >= 0 &&
+         std::all_of(texts.begin(), texts.end(), [&](const QString& t) { return fm.horizontalAdvance(t) <= room; });
+}
+
+// The size, in pixels before the zoom, that ZoomedStatusFont sets the face at.
+double FittedPixels(const QFont& face, int px, int zoom, int dpi, const std::vector<std::string>& texts,
+                    int labelWidth, int frame) {
+  if (zoom == 100) return px;
+  // Longest first: a size too large is then told by one of the first few,
+  // and only the size that fits measures them all.
+  std::vector<QString> longestFirst;
+  longestFirst.reserve(texts.size());
+  for (const std::string& t : texts) longestFirst.push_back(QString::fromStdString(t));
+  std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                   [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  double smaller = px;
+  for (QFont f = ZoomedFont(face, px, zoom, dpi);
+       smaller > px * 0.9 && !EveryTextFits(f, longestFirst, labelWidth, frame);) {
+    smaller -= 0.125;
+    f = ZoomedFont(face, smaller, zoom, dpi);
+  }
+  return smaller;
+}
+
+struct Fitted {
+  int px;         // the face's own size the fit started from
+  double pixels;  // what FittedPixels gave
+};
+
+// A zoom fitted ahead for the face of the choice made ahead.
+struct ZoomAhead {
+  QFont base;  // the choice's, so that its face can be made again here
+  std::vector<std::string> texts;
+  std::shared_future<std::optional<FaceCandidate>> chosen;
+  int zoom, dpi, labelWidth, frame;
+  std::future<Fitted> fitted;
+};
+
+std::optional<ZoomAhead>& ZoomedAhead() {
+  static std::optional<ZoomAhead> ahead;
+  return ahead;
+}
+
+// Ahead of time work not taken by then is waited for and dropped as the
+// application begins to close, while its fonts are still there.
+void DropAheadAtTheEnd() {
+  static const bool dropped = [] {
+    qAddPostRoutine([] {
+      ZoomedAhead().reset();
+      Ahead().reset();
+    });
+    return true;
+  }();
+  (void)dropped;
 }
 
 }  // namespace
@@ -102,6 +165,7 @@ QFont ChooseStatusFont(const QFont& base, const std::vector<std::string>& texts,
 
 void ChooseStatusFontAhead(const QFont& base, std::vector<std::string> texts, int panelWidth) {
   std::optional<ChoiceAhead>& ahead = Ahead();
+  ZoomedAhead().reset();  // fitted for the choice that is replaced
   if (ahead && ahead->chosen.valid()) ahead->chosen.wait();
   ahead.reset();
   ChoiceAhead next{base, std::move(texts), panelWidth, {}};
@@ -109,20 +173,16 @@ void ChooseStatusFontAhead(const QFont& base, std::vector<std::string> texts, in
   QFont own = base;
   own.setFamilies(base.families());
   try {
-    next.chosen = std::async(std::launch::async, [own, texts = next.texts, panelWidth] {
-      return ChosenCandidate(own, texts, panelWidth);
-    });
+    std::future<std::optional<FaceCandidate>> chosen =
+        std::async(std::launch::async, [own, texts = next.texts, panelWidth] {
+          return ChosenCandidate(own, texts, panelWidth);
+        });
+    next.chosen = chosen.share();
   } catch (const std::system_error&) {
     return;  // no thread to spare: chosen when asked for
   }
   ahead = std::move(next);
-  // Not taken by then: waited for and dropped as the application begins to close, while
-  // its fonts are still there.
-  static const bool dropped = [] {
-    qAddPostRoutine([] { Ahead().reset(); });
-    return true;
-  }();
-  (void)dropped;
+  DropAheadAtTheEnd();
 }
 
 QFont StatusFontFor(const QFont& base, const std::vector<std::string>& texts, int panelWidth) {
@@ -135,6 +195,55 @@ QFont StatusFontFor(const QFont& base, const std::vector<std::string>& texts, in
       return FontOf(base, chosen);
   }
   return ChooseStatusFont(base, texts, panelWidth);
+}
+
+QFont ZoomedFont(QFont f, double px, int zoom, int dpi) {
+  const double zoomed = px * zoom / 100.0;
+  if (zoomed == std::floor(zoomed))
+    f.setPixelSize(static_cast<int>(zoomed));
+  else
+    f.setPointSizeF(zoomed * 72.0 / std::max(1, dpi));
+  return f;
+}
+
+QFont ZoomedStatusFont(const QFont& face, int px, int zoom, int dpi, const std::vector<std::string>& texts,
+                       int labelWidth, int frame) {
+  return ZoomedFont(face, FittedPixels(face, px, zoom, dpi, texts, labelWidth, frame), zoom, dpi);
+}
+
+void ZoomStatusFontAhead(int zoom, int dpi, int labelWidth, int frame) {
+  ZoomedAhead().reset();
+  const std::optional<ChoiceAhead>& ahead = Ahead();
+  // At 100 % nothing is measured; without a choice ahead there is no face yet.
+  if (zoom == 100 || !ahead) return;
+  ZoomAhead next{ahead->base, ahead->texts, ahead->chosen, zoom, dpi, labelWidth, frame, {}};
+  QFont own = ahead->base;
+  own.setFamilies(ahead->base.families());
+  try {
+    next.fitted = std::async(std::launch::async, [own, texts = next.texts, chosen = next.chosen, zoom, dpi,
+                                                  labelWidth, frame] {
+      const QFont face = FontOf(own, chosen.get());
+      const int px = face.pixelSize() > 0 ? face.pixelSize() : 11;
+      return Fitted{px, FittedPixels(face, px, zoom, dpi, texts, labelWidth, frame)};
+    });
+  } catch (const std::system_error&) {
+    return;  // fitted when asked for
+  }
+  ZoomedAhead() = std::move(next);
+}
+
+QFont ZoomedStatusFontFor(const QFont& face, int px, int zoom, int dpi, const std::vector<std::string>& texts,
+                          int labelWidth, int frame) {
+  std::optional<ZoomAhead>& ahead = ZoomedAhead();
+  if (ahead) {
+    std::optional<ZoomAhead> taken = std::move(ahead);
+    ahead.reset();
+    const Fitted fitted = taken->fitted.get();
+    if (taken->zoom == zoom && taken->dpi == dpi && taken->labelWidth == labelWidth && taken->frame == frame &&
+        taken->texts == texts && fitted.px == px && FontOf(taken->base, taken->chosen.get()) == face)
+      return ZoomedFont(face, fitted.pixels, zoom, dpi);
+  }
+  return ZoomedStatusFont(face, px, zoom, dpi, texts, labelWidth, frame);
 }
 
 }  // namespace vesk

@@ -36,4 +36,25 @@ void ChooseStatusFontAhead(const QFont& base, std::vector<std::string> texts, in
 // these same arguments (handed out once; waited for if unfinished), else made now.
 QFont StatusFontFor(const QFont& base, const std::vector<std::string>& texts, int panelWidth);
 
+// The face at px pixels times the zoom. Half pixels (150 % and 250 %) are
+// given in points, at dpi: a pixel size is whole.
+QFont ZoomedFont(QFont f, double px, int zoom, int dpi);
+
+// The status face at the zoom: face at px pixels times the zoom. Text does not
+// widen exactly with the size (the face is fitted to whole pixels), so where
+// the widest text would no longer fit a label of labelWidth with a frame of
+// frame pixels, the face is set a little smaller until it does.
+QFont ZoomedStatusFont(const QFont& face, int px, int zoom, int dpi, const std::vector<std::string>& texts,
+                       int labelWidth, int frame);
+
+// Starts ZoomedStatusFont on another thread for the face ChooseStatusFontAhead
+// chooses, once it has chosen, with that choice's texts: a window restored
+// at a zoom measures them all again at its size. GUI thread only.
+void ZoomStatusFontAhead(int zoom, int dpi, int labelWidth, int frame);
+
+// What ZoomedStatusFont gives: the one made ahead when it was asked for this
+// same face and question (handed out once; waited for if unfinished), else made now.
+QFont ZoomedStatusFontFor(const QFont& face, int px, int zoom, int dpi, const std::vector<std::string>& texts,
+                          int labelWidth, int frame);
+
 }  // namespace vesk

@@ -5,8 +5,10 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QStatusBar>
+#include <algorithm>
 #include <cstdlib>
 
+#include "table/components.h"
 #include "table/status_texts.h"
 #include "table/tmainform.h"
 #include "ui/main_window.h"
@@ -122,6 +124,101 @@ TEST(StatusFont, AChoiceMadeAheadIsTakenOnlyForTheSameQuestion) {
     ChooseStatusFontAhead(QFont(), c.aheadTexts, c.aheadWidth);
     const QFont got = StatusFontFor(QFont(), c.askedTexts, c.askedWidth);
     const QFont want = ChooseStatusFont(QFont(), c.askedTexts, c.askedWidth);
+    EXPECT_EQ(got, want) << c.name << ": " << got.toString().toStdString() << " against "
+                         << want.toString().toStdString();
+  }
+}
+
+// The face's size, in eighths of a pixel before the zoom, that gives f.
+double PixelsOf(const QFont& face, const QFont& f, int px, int zoom, int dpi) {
+  for (double s = px; s > px * 0.9 - 0.125; s -= 0.125)
+    if (ZoomedFont(face, s, zoom, dpi) == f) return s;
+  return -1;
+}
+
+struct ZoomFitCase {
+  const char* name;
+  std::vector<std::string> texts;
+  int zoom;
+  double fitsAt;  // the label is as wide as the texts at this size; 0: the panel at the zoom
+};
+
+class ZoomFit : public testing::TestWithParam<ZoomFitCase> {};
+
+TEST_P(ZoomFit, IsTheLargestEighthOfAPixelAtWhichEveryTextFits) {
+  const ZoomFitCase& c = GetParam();
+  const QFont face = ChooseStatusFont(QFont(), AllStatusTexts(), TStatusBar::PanelWidth);
+  const int px = face.pixelSize(), dpi = 96, frame = std::max(1, c.zoom / 100);
+  const int width = c.fitsAt > 0 ? PanelTextWidth(ZoomedFont(face, c.fitsAt, c.zoom, dpi), c.texts, frame)
+                                 : c.zoom * TStatusBar::PanelWidth / 100;
+  const QFont got = ZoomedStatusFont(face, px, c.zoom, dpi, c.texts, width, frame);
+  const double pixels = PixelsOf(face, got, px, c.zoom, dpi);
+  ASSERT_GT(pixels, 0) << "not the face at a size the fit steps through";
+  EXPECT_LE(PanelTextWidth(got, c.texts, frame), width) << "at " << pixels << " px";
+  if (pixels < px) {
+    EXPECT_GT(PanelTextWidth(ZoomedFont(face, pixels + 0.125, c.zoom, dpi), c.texts, frame), width)
+        << "a larger size fits: " << pixels + 0.125 << " px";
+  }
+  if (c.fitsAt > 0) {
+    EXPECT_GE(pixels, c.fitsAt) << "the texts fit at " << c.fitsAt << " px";
+  }
+}
+
+// "W" is wide and "i" narrow in every candidate face: the longest texts are not the widest.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZoomFit,
+    testing::Values(ZoomFitCase{"every_status_text_at_150", AllStatusTexts(), 150, 0},
+                    ZoomFitCase{"every_status_text_at_250", AllStatusTexts(), 250, 0},
+                    ZoomFitCase{"every_status_text_at_300", AllStatusTexts(), 300, 0},
+                    ZoomFitCase{"every_status_text_a_little_smaller", AllStatusTexts(), 300, 10.5},
+                    ZoomFitCase{"the_widest_is_not_the_longest", {"iiiiiiiiiiii", "WWWWWWW", "Go"}, 300, 10.25},
+                    ZoomFitCase{"the_widest_last_and_shortest", {"iiiiiiiiiii", "iiiiiiiiii", "WWWW"}, 200, 10.0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(StatusFont, AZoomFittedAheadIsTakenOnlyForTheSameQuestion) {
+  const std::vector<std::string> texts = AllStatusTexts();
+  const int width = TStatusBar::PanelWidth;
+  const std::vector<std::string> fewer = {"Go"};
+  struct Question {
+    int px, zoom, dpi, labelWidth, frame;
+    std::vector<std::string> texts;
+  };
+  const Question at150{11, 150, 96, 300, 1, texts};
+  struct Case {
+    const char* name;
+    Question ahead, asked;
+  };
+  auto with = [&at150](auto change) {
+    Question q = at150;
+    change(q);
+    return q;
+  };
+  const std::vector<Case> cases = {
+      {"the same question", at150, at150},
+      {"another zoom", with([](Question& q) { q.zoom = 250, q.labelWidth = 500, q.frame = 2; }), at150},
+      {"another density", with([](Question& q) { q.dpi = 144; }), at150},
+      {"a narrower panel", with([](Question& q) { q.labelWidth = 200; }), at150},
+      {"a wider frame", with([](Question& q) { q.frame = 12; }), at150},
+      {"another size of the face", at150, with([](Question& q) { q.px = 10; })},
+      {"other texts", with([](Question& q) { q.labelWidth = 200; }), with([&fewer](Question& q) {
+         q.labelWidth = 200;
+         q.texts = fewer;
+       })},
+  };
+  const QFont face = ChooseStatusFont(QFont(), texts, width);
+  for (const Case& c : cases) {
+    const Question& a = c.ahead;
+    const Question& q = c.asked;
+    const QFont want = ZoomedStatusFont(face, q.px, q.zoom, q.dpi, q.texts, q.labelWidth, q.frame);
+    if (c.ahead.zoom != c.asked.zoom || c.ahead.dpi != c.asked.dpi || c.ahead.labelWidth != c.asked.labelWidth ||
+        c.ahead.frame != c.asked.frame || c.ahead.px != c.asked.px || c.ahead.texts != c.asked.texts) {
+      ASSERT_NE(ZoomedStatusFont(face, a.px, a.zoom, a.dpi, a.texts, a.labelWidth, a.frame), want)
+          << c.name << ": the fixture needs another face for the other question";
+    }
+    ChooseStatusFontAhead(QFont(), texts, width);
+    ZoomStatusFontAhead(a.zoom, a.dpi, a.labelWidth, a.frame);
+    ASSERT_EQ(StatusFontFor(QFont(), texts, width), face);
+    const QFont got = ZoomedStatusFontFor(face, q.px, q.zoom, q.dpi, q.texts, q.labelWidth, q.frame);
     EXPECT_EQ(got, want) << c.name << ": " << got.toString().toStdString() << " against "
                          << want.toString().toStdString();
   }
