@@ -1,0 +1,64 @@
+// The pictures FormCreate makes at once, painted on another thread while the
+// form is made: taken only when they are what FormCreate would have made.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <future>
+#include <stdexcept>
+#include <string>
+
+#include "table/card_art.h"
+#include "table/tmainform.h"
+
+namespace vesk {
+namespace {
+
+// Our art with one pixel of the sideways back made red: a loader's own picture.
+QImage Marked(const std::string& name, int dpr) {
+  QImage p = PaintPicture(name, dpr);
+  if (name == "SKINT0") p.setPixel(0, 0, qRgb(255, 0, 0));
+  return p;
+}
+
+struct AheadCase {
+  const char* name;
+  int aheadRatio, formRatio;
+  bool loader;
+};
+
+class PicturesAhead : public testing::TestWithParam<AheadCase> {};
+
+TEST_P(PicturesAhead, FormCreateHasWhatItWouldHavePaintedItself) {
+  const AheadCase& c = GetParam();
+  TMainForm f(c.formRatio);
+  f.FixedPicturesAhead = TMainForm::PaintFixedPicturesAhead(c.aheadRatio);
+  ASSERT_TRUE(f.FixedPicturesAhead.valid());
+  if (c.loader) f.LoadPicture = Marked;
+  ASSERT_TRUE(f.FormCreate(1));
+  const auto own = [&c](const char* name) { return (c.loader ? Marked : PaintPicture)(name, c.formRatio); };
+  EXPECT_EQ(f.PackBack.size(), QSize(96, 71) * c.formRatio);
+  EXPECT_TRUE(f.PackBack == own("SKINT0")) << "the sideways back";
+  EXPECT_TRUE(f.WindowMark == own("BRKWIN")) << "the window mark";
+  EXPECT_FALSE(f.FixedPicturesAhead.valid()) << "taken, and waited for";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PicturesAhead,
+    testing::Values(AheadCase{"at_the_forms_ratio", 3, 3, false}, AheadCase{"at_another_ratio", 2, 3, false},
+                    AheadCase{"at_ratio_1", 1, 1, false}, AheadCase{"with_a_loader_set", 3, 3, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PicturesAhead, OnesThatCouldNotBePaintedAreToldAndTheFormIsNotMade) {
+  TMainForm f(2);
+  std::promise<TMainForm::FixedPictures> failed;
+  failed.set_exception(std::make_exception_ptr(std::runtime_error("System is out of resources!")));
+  f.FixedPicturesAhead = failed.get_future();
+  EXPECT_FALSE(f.FormCreate(1));
+  ASSERT_EQ(f.Messages.size(), 1u);
+  EXPECT_EQ(f.Messages[0], "System is out of resources!");
+  EXPECT_TRUE(f.CardIL.empty());
+}
+
+}  // namespace
+}  // namespace vesk
