@@ -23,11 +23,21 @@ struct FormShowSteps {
   std::function<void()> startMatch;    // as "&New deal" does
 };
 
-// What happens when the main window is first shown: step the counter, show the
-// introduction when it is 0, start a match. When the store fails the player is
-// told and nothing else happens. Returns the counter written, if any. The
-// counter is read and written under the store's lock, so two copies started
-// at once both count.
+// The counter stepped in the store: the value written, or why nothing was.
+// It is read and written under the store's lock, so two copies started at
+// once both count.
+struct StartCountStep {
+  std::optional<int32_t> written;
+  std::string failure;  // empty when written
+};
+StartCountStep StepStartCount(const SettingsStore& store);
+
+// What happens when the main window is first shown, once the counter has
+// been stepped: show the introduction when it is 0, start a match. When the
+// store failed the player is told and nothing else happens. Returns the
+// counter written, if any.
+std::optional<int32_t> FormShow(const StartCountStep& stepped, const FormShowSteps& steps);
+// Both, in that order.
 std::optional<int32_t> FormShow(const SettingsStore& store, const FormShowSteps& steps);
 
 }  // namespace vesk

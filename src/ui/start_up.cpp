@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <future>
+#include <system_error>
 
 #include "rules/statistics_listener.h"
 #include "rules/trace.h"
@@ -89,7 +91,10 @@ bool Program::Create() {
   statistics_ = std::make_unique<StatisticsKeeper>(*seams_.store);
   // Play goes on whatever becomes of a write; the dialog tells what did not go in.
   statisticsListener_ = std::make_unique<StatisticsListener>(
-      [this](const StatisticsChange& change) { statistics_->Record(change); });
+      [this](const StatisticsChange& change) {
+        StartCountSettled();
+        statistics_->Record(change);
+      });
   form_->play.Listeners.Add(*statisticsListener_);
   if (!form_->FormCreate(options_.seed)) return false;
 
@@ -98,7 +103,6 @@ bool Program::Create() {
   window_->SetZoom(percent);
   QObject::connect(window_.get(), &MainWindow::zoomChosen, window_.get(), [this](int z) { KeepZoom(z); });
   aboutDlg_ = new TAboutDlg(window_.get(), seams_.totalMemory);
-  firstStartDlg_ = new TFirstStartDlg(window_.get());
   QObject::connect(window_.get(), &MainWindow::aboutRequested, window_.get(), [this] { mbAboutClick(); });
   QObject::connect(window_.get(), &MainWindow::helpRequested, window_.get(), [this] { mbGetHelpClick(); });
   QObject::connect(window_.get(), &MainWindow::statisticsRequested, window_.get(),
@@ -106,8 +110,22 @@ bool Program::Create() {
   return true;
 }
 
+TFirstStartDlg* Program::FirstStartDlg() {
+  // Most starts never show it: made at the first one that does.
+  if (!firstStartDlg_ && window_) firstStartDlg_ = new TFirstStartDlg(window_.get());
+  return firstStartDlg_;
+}
+
 void Program::Show() {
   if (!window_) return;
+  if (!shown_) {
+    // Its file is written and synced to the disk while the window goes up.
+    try {
+      startCount_ = std::async(std::launch::async, [store = seams_.store.get()] { return StepStartCount(*store); });
+    } catch (const std::system_error&) {
+      // No thread to spare: FormShow steps it.
+    }
+  }
   window_->show();
   if (shown_) return;
   shown_ = true;
@@ -115,7 +133,12 @@ void Program::Show() {
   QTimer::singleShot(0, window_.get(), [this] { FormShow(); });
 }
 
+void Program::StartCountSettled() {
+  if (startCount_.valid()) startCount_.wait();
+}
+
 void Program::KeepZoom(int percent) {
+  StartCountSettled();
   const std::string failure = seams_.store->Update([percent](const SettingsSnapshot&, SettingChanges& changes) {
     changes.Set(ZoomKey, percent);  // over a bad value too: the player has chosen
     return std::string();
@@ -130,10 +153,10 @@ void Program::FormShow() {
   if (!zoomProblem_.empty()) Message(zoomProblem_);
   FormShowSteps steps;
   steps.message = [this](const std::string& text) { Message(text); };
-  steps.introduction = [this] { Exec(*firstStartDlg_); };
+  steps.introduction = [this] { Exec(*FirstStartDlg()); };
   // The window follows through the form's OnChanged.
   steps.startMatch = [this] { form_->mnStartClick(); };
-  vesk::FormShow(*seams_.store, steps);
+  vesk::FormShow(startCount_.valid() ? startCount_.get() : StepStartCount(*seams_.store), steps);
 }
 
 void Program::mbAboutClick() { Exec(*aboutDlg_); }
@@ -145,6 +168,7 @@ void Program::mbGetHelpClick() {
 }
 
 void Program::mnStatisticsClick() {
+  StartCountSettled();
   if (!statisticsDlg_) {
     StatisticsDialog::Hooks hooks;
     hooks.read = [this] { return statistics_->Read(); };

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -46,11 +47,12 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Makes the main window (loading its pictures), then the About dialog and
-  // the introduction, both hidden. False when the pictures could not be made:
-  // the player has been told and nothing is shown.
+  // Makes the main window (loading its pictures), then the About dialog,
+  // hidden. False when the pictures could not be made: the player has been
+  // told and nothing is shown.
   bool Create();
   // Shows the main window; FormShow follows as soon as it is on the screen.
+  // The first time, the start counter is stepped meanwhile on another thread.
   void Show();
 
   void FormShow();
@@ -61,7 +63,8 @@ class Program {
   TMainForm& Form() { return *form_; }
   MainWindow* Window() const { return window_.get(); }
   TAboutDlg* AboutDlg() const { return aboutDlg_; }
-  TFirstStartDlg* FirstStartDlg() const { return firstStartDlg_; }
+  // Made at its first use, hidden.
+  TFirstStartDlg* FirstStartDlg();
   HelpWindow* Help() const { return help_; }
   StatisticsDialog* StatisticsDlg() const { return statisticsDlg_; }
 
@@ -70,6 +73,8 @@ class Program {
   void Exec(QDialog& dialog);
   void KeepZoom(int percent);
   void TraceFailed(const std::string& reason);
+  // Waits for the counter being stepped, so that nothing else writes the store meanwhile.
+  void StartCountSettled();
 
   Options options_;
   StartUpSeams seams_;
@@ -80,10 +85,11 @@ class Program {
   std::unique_ptr<TMainForm> form_;
   std::unique_ptr<MainWindow> window_;
   TAboutDlg* aboutDlg_ = nullptr;          // owned by the window
-  TFirstStartDlg* firstStartDlg_ = nullptr;  // owned by the window
+  TFirstStartDlg* firstStartDlg_ = nullptr;  // owned by the window, made at first use
   HelpWindow* help_ = nullptr;             // owned by the window, made at first use
   StatisticsDialog* statisticsDlg_ = nullptr;  // owned by the window, made at first use
   bool shown_ = false;
+  std::future<StartCountStep> startCount_;  // stepped while the window is first shown
   std::string zoomProblem_;  // told when the window is first shown
   bool zoomNotKeptTold_ = false;
 };
