@@ -102,7 +102,7 @@ void TableView::wheelEvent(QWheelEvent* e) {
   e->accept();
 }
 
-MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+MainWindow::MainWindow(TMainForm& form, int zoom, QWidget* parent) : QMainWindow(parent), form_(form) {
   setWindowTitle(Q(form.Caption));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -214,10 +214,16 @@ MainWindow::MainWindow(TMainForm& form, QWidget* parent) : QMainWindow(parent), 
 
   form_.OnChanged = [this] { Sync(); };
   form_.OnClose = [this] { close(); };
-  Sync();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  adjustSize();
-  setFixedSize(sizeHint());
+  if (zoom != 100 && IsZoomStep(zoom)) {
+    // Laid out once, at the zoom: not first at 100 % as well.
+    zoom_ = zoom;
+    ApplyZoom();
+  } else {
+    Sync();
+    adjustSize();
+    setFixedSize(sizeHint());
+  }
   EnableZoomSteps();
 }
 
@@ -260,7 +266,13 @@ bool MainWindow::SetZoom(int percent) {
   if (!IsZoomStep(percent)) percent = 100;
   while (percent > 100 && !Fits(percent))
     percent = NextZoom(percent, -1, [](int) { return true; }).value_or(100);
-  if (!form_.SetPixelRatio(TableRatio(percent, ScreenRatio()))) {
+  const int ratio = TableRatio(percent, ScreenRatio());
+  // Shown so already (made at it, or asked twice): nothing to lay out again.
+  if (percent == zoom_ && ratio == form_.Dpr()) {
+    EnableZoomSteps();
+    return true;
+  }
+  if (!form_.SetPixelRatio(ratio)) {
     EnableZoomSteps();
     return false;
   }

@@ -40,7 +40,10 @@ class TableView : public QWidget {
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(TMainForm& form, QWidget* parent = nullptr);
+  explicit MainWindow(TMainForm& form, QWidget* parent = nullptr) : MainWindow(form, 100, parent) {}
+  // Made at zoom (one of ZoomSteps, else 100 %): its fonts and sizes are set
+  // once, at that zoom. The form's pictures should be at the ratio it needs.
+  MainWindow(TMainForm& form, int zoom, QWidget* parent = nullptr);
 
   // Brings every widget in line with the form's components.
   void Sync();

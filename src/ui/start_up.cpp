@@ -98,8 +98,9 @@ bool Program::Create() {
   form_->play.Listeners.Add(*statisticsListener_);
   if (!form_->FormCreate(options_.seed)) return false;
 
-  window_ = std::make_unique<MainWindow>(*form_);
+  window_ = std::make_unique<MainWindow>(*form_, percent);
   if (seams_.dpr > 0) window_->AssumeScreenRatio(seams_.dpr);
+  // Made at the zoom already; this checks that it fits its screen.
   window_->SetZoom(percent);
   QObject::connect(window_.get(), &MainWindow::zoomChosen, window_.get(), [this](int z) { KeepZoom(z); });
   aboutDlg_ = new TAboutDlg(window_.get(), seams_.totalMemory);

@@ -5,16 +5,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTextBrowser>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "started.h"
 #include "ui/about_dlg.h"
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"
 #include "ui/statistics_dlg.h"
+#include "ui/zoom.h"
 
 namespace vesk {
 namespace {
@@ -58,6 +63,65 @@ INSTANTIATE_TEST_SUITE_P(
                     RestoreCase{"at_250_on_a_dense_screen", "dense", "[General]\nZoom=250\n", 250},
                     RestoreCase{"at_300_where_only_150_fits", "small", "[General]\nZoom=300\n", 150}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Everything of the window a zoom sets: what a window restored at a zoom must
+// share with one zoomed to it from 100 %.
+std::vector<std::string> Looks(MainWindow& w) {
+  std::vector<std::string> out;
+  const auto add = [&out](const char* what, const QWidget* widget) {
+    const QRect g = widget->geometry();
+    out.push_back(std::string(what) + " " + std::to_string(g.x()) + "," + std::to_string(g.y()) + " " +
+                  std::to_string(g.width()) + "x" + std::to_string(g.height()) + " " +
+                  widget->font().toString().toStdString());
+  };
+  add("window", &w);
+  out.push_back("fixed " + std::to_string(w.minimumWidth()) + "x" + std::to_string(w.minimumHeight()) + " " +
+                std::to_string(w.maximumWidth()) + "x" + std::to_string(w.maximumHeight()));
+  add("client", w.centralWidget());
+  add("table", w.Table());
+  add("continue", w.Continue());
+  add("status bar", w.statusBar());
+  for (QLabel* l : w.centralWidget()->findChildren<QLabel*>()) add("label", l);
+  for (QLabel* l : w.statusBar()->findChildren<QLabel*>()) {
+    add("panel", l);
+    out.push_back("panel frame " + std::to_string(l->lineWidth()));
+  }
+  return out;
+}
+
+class RestoredAtAZoom : public testing::TestWithParam<int> {};
+
+TEST_P(RestoredAtAZoom, LooksAsTheWindowZoomedToItAfterTheStart) {
+  const int z = GetParam();
+  Started restored("big", QByteArray("[General]\nStartCount=3\nZoom=") + QByteArray::number(z) + "\n");
+  Started zoomed("big", "[General]\nStartCount=3\n");
+  ASSERT_TRUE(zoomed.Window().SetZoom(z));
+  ASSERT_EQ(restored.Window().Zoom(), z);
+  // The same deal, so that the texts shown are the same too.
+  const std::vector<std::string> want = Looks(zoomed.Window()), got = Looks(restored.Window());
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], want[i]);
+  EXPECT_EQ(restored.Window().frameGeometry().center(), zoomed.Window().frameGeometry().center());
+}
+
+// The window made at a zoom, with nothing to lay it out again after.
+TEST_P(RestoredAtAZoom, MadeAtItLooksAsOneMadeAt100AndZoomedToIt) {
+  const int z = GetParam();
+  TMainForm atOnce(TableRatio(z, 1.0)), later;
+  ASSERT_TRUE(atOnce.FormCreate(5));
+  ASSERT_TRUE(later.FormCreate(5));
+  MainWindow made(atOnce, z), zoomed(later);
+  ASSERT_TRUE(zoomed.SetZoom(z));
+  EXPECT_EQ(made.Zoom(), z);
+  const std::vector<std::string> want = Looks(zoomed), got = Looks(made);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], want[i]);
+  EXPECT_EQ(made.ZoomInAction()->isEnabled(), zoomed.ZoomInAction()->isEnabled());
+  EXPECT_EQ(made.ZoomOutAction()->isEnabled(), zoomed.ZoomOutAction()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, RestoredAtAZoom, testing::Values(150, 200, 250, 300),
+                         [](const auto& row) { return "at_" + std::to_string(row.param); });
 
 struct BadCase {
   const char* name;
