@@ -90,11 +90,10 @@ bool Program::Create() {
   }
   statistics_ = std::make_unique<StatisticsKeeper>(*seams_.store);
   // Play goes on whatever becomes of a write; the dialog tells what did not go in.
-  statisticsListener_ = std::make_unique<StatisticsListener>(
-      [this](const StatisticsChange& change) {
-        StartCountSettled();
-        statistics_->Record(change);
-      });
+  statisticsListener_ = std::make_unique<StatisticsListener>([this](const StatisticsChange& change) {
+    StartCountSettled();
+    statistics_->Record(change);
+  });
   form_->play.Listeners.Add(*statisticsListener_);
   if (!form_->FormCreate(options_.seed)) return false;
 
