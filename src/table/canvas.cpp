@@ -43,6 +43,8 @@ void Canvas::SkipUnchanged(bool on) {
   placed_.clear();
   last_ = None;
   skip_ = on;
+  framed_.clear();
+  framedBytes_ = 0;
   std::fill(notGreen_.begin(), notGreen_.end(), Span{0, width_});
   lastDrawn_ = {};
 }
@@ -266,11 +268,10 @@ QColor Canvas::Pixel(int32_t x, int32_t y) const {
 
 // The same picture again where it still lies: nothing is copied now, and only what
 // was filled over it since and is not filled again is copied back.
-bool Canvas::DrawAgain(const Box& area, const QImage& picture) {
-  const qint64 key = picture.cacheKey();
+bool Canvas::DrawAgain(const Box& area, qint64 key) {
   for (std::size_t i = 0; i < placed_.size(); ++i) {
     Placed& p = placed_[i];
-    if (p.picture.cacheKey() != key || !Same(p.area, area)) continue;
+    if (p.key != key || !Same(p.area, area)) continue;
     p.buried = false;
     last_ = i;
     matched_ = 0;
@@ -278,6 +279,35 @@ bool Canvas::DrawAgain(const Box& area, const QImage& picture) {
     return true;
   }
   return false;
+}
+
+// The picture with the fills laid over it where it lies, or lay, elsewhere.
+const Canvas::Framed* Canvas::FramedFor(qint64 key, const QImage& picture) {
+  for (const Framed& f : framed_)
+    if (f.key == key) return &f;
+  if (framed_.size() == MaxFramed || framedBytes_ + picture.sizeInBytes() > MaxFramedBytes) return nullptr;
+  for (const Placed& p : placed_) {
+    if (p.key != key || p.overs == 0) continue;
+    Framed f;
+    f.key = key;
+    f.overs = p.overs;
+    f.composite = picture.copy();
+    uchar* bits = f.composite.bits();
+    const qsizetype stride = f.composite.bytesPerLine();
+    for (int k = 0; k < p.overs; ++k) {
+      const Box& o = p.over[k];
+      const Box rel{o.l - p.area.l, o.t - p.area.t, o.r - p.area.l, o.b - p.area.t};
+      f.over[k] = rel;
+      f.value[k] = p.value[k];
+      for (int y = rel.t * dpr_; y < rel.b * dpr_; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + rel.l * dpr_, (rel.r - rel.l) * dpr_,
+                    p.value[k]);
+    }
+    framedBytes_ += f.composite.sizeInBytes();
+    framed_.push_back(std::move(f));
+    return &framed_.back();
+  }
+  return nullptr;
 }
 
 void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
@@ -291,19 +321,23 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
                     picture.height() % dpr_ == 0 && target.width() == picture.width() &&
                     target.height() == picture.height();
   const Box area = Reached(target, dpr_);
-  if (keep && DrawAgain(area, picture)) {
+  const qint64 key = keep ? picture.cacheKey() : 0;
+  if (keep && DrawAgain(area, key)) {
     // Its rows' spans hold it still: green written since was never over it.
     lastDrawn_ = area;
     return;
   }
+  // Drawn anew: with its frame of last time, if that is known, which the same fills then repeat.
+  const Framed* framed = keep ? FramedFor(key, picture) : nullptr;
   if (!placed_.empty()) BeforeWrite(area, 0, keep, keep);
   if (picture.format() == image_.format()) {
     // Same pixel format: an opaque draw is a plain copy of rows.
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     const int dx = target.left() - x * dpr_, dy = target.top() - y * dpr_;
-    const uchar* src = picture.constBits();
-    const qsizetype srcStride = picture.bytesPerLine();
+    const QImage& from = framed ? framed->composite : picture;
+    const uchar* src = from.constBits();
+    const qsizetype srcStride = from.bytesPerLine();
     for (int row = 0; row < target.height(); ++row)
       std::copy_n(reinterpret_cast<const QRgb*>(src + (dy + row) * srcStride) + dx, target.width(),
                   reinterpret_cast<QRgb*>(bits + (target.top() + row) * stride) + target.left());
@@ -327,8 +361,20 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
     Placed p;
     p.area = area;
     p.picture = picture;
+    p.key = key;
+    if (framed) {
+      p.overs = framed->overs;
+      for (int k = 0; k < p.overs; ++k) {
+        const Box& o = framed->over[k];
+        p.over[k] = Box{o.l + area.l, o.t + area.t, o.r + area.l, o.b + area.t};
+        p.value[k] = framed->value[k];
+      }
+    }
     placed_.push_back(p);
     last_ = placed_.size() - 1;
+    // The frame lies there already: while the same fills follow they are left out.
+    matched_ = 0;
+    again_ = framed != nullptr;
   }
 }
 

@@ -70,12 +70,25 @@ class Canvas {
     static constexpr int MaxOver = 8;
     Box area;
     QImage picture;
+    qint64 key = 0;  // picture's cacheKey when drawn
     int overs = 0;
     Box over[MaxOver];
     QRgb value[MaxOver] = {};
     bool buried = false;
   };
   static constexpr std::size_t MaxPlaced = 48;
+  // A picture with what was filled over it the last time it was drawn (its
+  // frame, relative to its corner), and the two together: drawn anew, the
+  // picture costs one copy of that, and the same fills following are left out.
+  struct Framed {
+    qint64 key = 0;
+    int overs = 0;
+    Box over[Placed::MaxOver];
+    QRgb value[Placed::MaxOver] = {};
+    QImage composite;
+  };
+  static constexpr std::size_t MaxFramed = 48;
+  static constexpr qsizetype MaxFramedBytes = 4 << 20;
   static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
   void Fill(int32_t l, int32_t t, int32_t r, int32_t b, const QColor& c);
@@ -92,7 +105,8 @@ class Canvas {
   void Unplace(std::size_t i) const;
   void PayOwed() const;
   void FinishAgain() const;
-  bool DrawAgain(const Box& area, const QImage& picture);
+  bool DrawAgain(const Box& area, qint64 key);
+  const Framed* FramedFor(qint64 key, const QImage& picture);
 
   int width_ = 0, height_ = 0, dpr_ = 1;
   // Mutable: green owed is written when the picture is first looked at.
@@ -111,6 +125,9 @@ class Canvas {
   mutable bool again_ = false;
   mutable int matched_ = 0;
   std::vector<Box> owedHere_;
+  // Never more than MaxFramed, nor more bytes than MaxFramedBytes: past that none are added.
+  std::vector<Framed> framed_;
+  qsizetype framedBytes_ = 0;
   // Kept between calls so that green around buried pictures allocates nothing.
   mutable std::vector<int> rows_;
   mutable std::vector<std::pair<int, int>> cuts_;
