@@ -27,6 +27,7 @@ bool Same(const B& a, const B& b) {
 Canvas::Canvas(int width, int height, int dpr, bool white)
     : width_(width), height_(height), dpr_(dpr < 1 ? 1 : dpr),
       image_(width * dpr_, height * dpr_, QImage::Format_RGB32) {
+  null_ = image_.isNull();
   image_.setDevicePixelRatio(dpr_);
   if (white) image_.fill(Qt::white);
   notGreen_.assign(static_cast<std::size_t>(height_), Span{0, width_});
@@ -69,7 +70,9 @@ void Canvas::WritePixels(const Box& logical, QRgb value) const {
 }
 
 // Something other than green may now lie in the area.
-void Canvas::Written(const Box& area) const {
+void Canvas::Written(const Box& logical) const {
+  // A copy: the spans written below might otherwise be the area read again each row.
+  const Box area = logical;
   if (!skip_ || area.Empty()) return;
   for (int y = area.t; y < area.b; ++y) {
     Span& s = notGreen_[static_cast<std::size_t>(y)];
@@ -79,7 +82,8 @@ void Canvas::Written(const Box& area) const {
 
 // Green over an area: each row is written only where it may not be green yet,
 // and rows written alike are written as one area.
-void Canvas::FillGreen(const Box& a) const {
+void Canvas::FillGreen(const Box& area) const {
+  const Box a = area;
   if (Inside(lastDrawn_, a) && (a.r - a.l <= 2 || a.b - a.t <= 2)) {
     // A frame's corner: written, and the spans may stay wider than they need be.
     return WritePixels(a, GreenValue);
@@ -221,11 +225,10 @@ void Canvas::FillGreenAround(const Box& a) const {
   }
 }
 
-void Canvas::Fill(int32_t l, int32_t t, int32_t r, int32_t b, const QColor& c) {
-  if (r <= l || b <= t || image_.isNull()) return;
+void Canvas::Fill(int32_t l, int32_t t, int32_t r, int32_t b, QRgb value) {
+  if (r <= l || b <= t || null_) return;
   const Box area{std::max(l, 0), std::max(t, 0), std::min(r, width_), std::min(b, height_)};
   if (area.Empty()) return;
-  const QRgb value = c.rgb();
   if (skip_ && value == GreenValue) {
     if (placed_.empty()) return FillGreen(area);
     if (BeforeWrite(area, value, true, false)) return;
@@ -237,27 +240,36 @@ void Canvas::Fill(int32_t l, int32_t t, int32_t r, int32_t b, const QColor& c) {
   if (!Inside(lastDrawn_, area)) Written(area);
 }
 
-void Canvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
+void Canvas::Shape(bool round, int32_t l, int32_t t, int32_t r, int32_t b, bool solid, QRgb brush,
+                   QRgb pen) {
   if (r <= l || b <= t) return;
-  // Outline and interior of one colour are one fill, remembered as one area.
-  if (skip_ && BrushSolid && BrushColor.rgb() == PenColor.rgb()) return Fill(l, t, r, b, PenColor);
-  if (BrushSolid) Fill(l + 1, t + 1, r - 1, b - 1, BrushColor);
-  Fill(l, t, r, t + 1, PenColor);
-  Fill(l, b - 1, r, b, PenColor);
-  Fill(l, t, l + 1, b, PenColor);
-  Fill(r - 1, t, r, b, PenColor);
+  if (!round || r - l < 3 || b - t < 3) {
+    // Outline and interior of one colour are one fill, remembered as one area.
+    if (skip_ && solid && brush == pen) return Fill(l, t, r, b, pen);
+    if (solid) Fill(l + 1, t + 1, r - 1, b - 1, brush);
+    Fill(l, t, r, t + 1, pen);
+    Fill(l, b - 1, r, b, pen);
+    Fill(l, t, l + 1, b, pen);
+    Fill(r - 1, t, r, b, pen);
+    return;
+  }
+  // The corners of a 2 x 2 ellipse are cut.
+  if (solid) Fill(l + 1, t + 1, r - 1, b - 1, brush);
+  Fill(l + 1, t, r - 1, t + 1, pen);
+  Fill(l + 1, b - 1, r - 1, b, pen);
+  Fill(l, t + 1, l + 1, b - 1, pen);
+  Fill(r - 1, t + 1, r, b - 1, pen);
+}
+
+void Canvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
+  Shape(false, l, t, r, b, BrushSolid, BrushColor.rgb(), PenColor.rgb());
 }
 
 void Canvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
-  if (r - l < 3 || b - t < 3) return Rectangle(l, t, r, b);
-  if (BrushSolid) Fill(l + 1, t + 1, r - 1, b - 1, BrushColor);
-  Fill(l + 1, t, r - 1, t + 1, PenColor);
-  Fill(l + 1, b - 1, r - 1, b, PenColor);
-  Fill(l, t + 1, l + 1, b - 1, PenColor);
-  Fill(r - 1, t + 1, r, b - 1, PenColor);
+  Shape(true, l, t, r, b, BrushSolid, BrushColor.rgb(), PenColor.rgb());
 }
 
-void Canvas::SetPixel(int32_t x, int32_t y, const QColor& c) { Fill(x, y, x + 1, y + 1, c); }
+void Canvas::SetPixel(int32_t x, int32_t y, const QColor& c) { Fill(x, y, x + 1, y + 1, c.rgb()); }
 
 QColor Canvas::Pixel(int32_t x, int32_t y) const {
   PayOwed();
@@ -311,7 +323,7 @@ const Canvas::Framed* Canvas::FramedFor(qint64 key, const QImage& picture) {
 }
 
 void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
-  if (image_.isNull() || picture.isNull()) return;
+  if (null_ || picture.isNull()) return;
   const QRect target = QRect(x * dpr_, y * dpr_, picture.width(), picture.height())
                            .intersected(QRect(0, 0, image_.width(), image_.height()));
   if (target.isEmpty()) return;
@@ -379,7 +391,7 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
 }
 
 void Canvas::CopyRect(const Rect& d, const Canvas& src, const Rect& s) {
-  if (image_.isNull() || src.image_.isNull()) return;
+  if (null_ || src.null_) return;
   src.PayOwed();
   const QRect from(s.Left * src.dpr_, s.Top * src.dpr_, (s.Right - s.Left) * src.dpr_,
                    (s.Bottom - s.Top) * src.dpr_);

@@ -54,6 +54,10 @@ class Canvas {
   void SkipUnchanged(bool on);
 
  private:
+  // Hands its settings down as values, once per operation.
+  friend class RecordedCanvas;
+  void Shape(bool round, int32_t l, int32_t t, int32_t r, int32_t b, bool solid, QRgb brush, QRgb pen);
+
   // A logical area: columns l..r-1, rows t..b-1.
   struct Box {
     int l = 0, t = 0, r = 0, b = 0;
@@ -91,7 +95,7 @@ class Canvas {
   static constexpr qsizetype MaxFramedBytes = 4 << 20;
   static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
-  void Fill(int32_t l, int32_t t, int32_t r, int32_t b, const QColor& c);
+  void Fill(int32_t l, int32_t t, int32_t r, int32_t b, QRgb value);
   void FillGreen(const Box& area) const;
   void FillGreenAround(const Box& area) const;
   void WritePixels(const Box& logical, QRgb value) const;
@@ -109,6 +113,7 @@ class Canvas {
   const Framed* FramedFor(qint64 key, const QImage& picture);
 
   int width_ = 0, height_ = 0, dpr_ = 1;
+  bool null_ = true;  // the image could not be made
   // Mutable: green owed is written when the picture is first looked at.
   mutable QImage image_;
   bool skip_ = true;

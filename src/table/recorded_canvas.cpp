@@ -22,12 +22,10 @@ void RecordedCanvas::Settle() {
 // An outline drawn with the shared settings as they stand, recorded with them.
 void RecordedCanvas::Outline(bool round, const Rect& r) {
   const PaintLog::Kind kind = round ? PaintLog::Kind::RoundRect : PaintLog::Kind::Rectangle;
-  if (log_) log_->Add({kind, index_, 0, BrushSolid, BrushColor.rgb(), PenColor.rgb(), 0, r, {}});
+  const QRgb brush = BrushColor.rgb(), pen = PenColor.rgb();
+  if (log_) log_->Add({kind, index_, 0, BrushSolid, brush, pen, 0, r, {}});
   Settle();
-  if (round)
-    canvas_.RoundRect(r.Left, r.Top, r.Right, r.Bottom);
-  else
-    canvas_.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+  canvas_.Shape(round, r.Left, r.Top, r.Right, r.Bottom, BrushSolid, brush, pen);
 }
 
 void RecordedCanvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
@@ -39,9 +37,9 @@ void RecordedCanvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
 }
 
 void RecordedCanvas::SetPixel(int32_t x, int32_t y, const QColor& c) {
-  if (log_)
-    log_->Add({PaintLog::Kind::Pixel, index_, 0, true, 0, c.rgb(), 0, Rect{x, y, x + 1, y + 1}, {}});
-  canvas_.SetPixel(x, y, c);
+  const QRgb value = c.rgb();
+  if (log_) log_->Add({PaintLog::Kind::Pixel, index_, 0, true, 0, value, 0, Rect{x, y, x + 1, y + 1}, {}});
+  canvas_.Fill(x, y, x + 1, y + 1, value);
 }
 
 void RecordedCanvas::Draw(int32_t x, int32_t y, const QImage& picture, uint16_t pictureId) {
