@@ -31,6 +31,7 @@ Canvas::Canvas(int width, int height, int dpr, bool white)
   image_.setDevicePixelRatio(dpr_);
   if (white) image_.fill(Qt::white);
   notGreen_.assign(static_cast<std::size_t>(height_), Span{0, width_});
+  placed_.reserve(MaxPlaced);
 }
 
 Canvas::Box Canvas::Reached(const QRect& device, int dpr) {
@@ -113,7 +114,7 @@ void Canvas::FillGreen(const Box& area) const {
 
 void Canvas::Unplace(std::size_t i) const {
   const std::size_t back = placed_.size() - 1;
-  if (i != back) placed_[i] = placed_[back];
+  if (i != back) placed_[i] = std::move(placed_[back]);
   placed_.pop_back();
   if (last_ == i)
     last_ = None;
@@ -348,11 +349,12 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
     const qsizetype stride = image_.bytesPerLine();
     const int dx = target.left() - x * dpr_, dy = target.top() - y * dpr_;
     const QImage& from = framed ? framed->composite : picture;
-    const uchar* src = from.constBits();
     const qsizetype srcStride = from.bytesPerLine();
-    for (int row = 0; row < target.height(); ++row)
-      std::copy_n(reinterpret_cast<const QRgb*>(src + (dy + row) * srcStride) + dx, target.width(),
-                  reinterpret_cast<QRgb*>(bits + (target.top() + row) * stride) + target.left());
+    const uchar* src = from.constBits() + dy * srcStride + dx * static_cast<qsizetype>(sizeof(QRgb));
+    uchar* dst = bits + target.top() * stride + target.left() * static_cast<qsizetype>(sizeof(QRgb));
+    const std::size_t bytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
+    for (int row = target.height(); row > 0; --row, src += srcStride, dst += stride)
+      std::memcpy(dst, src, bytes);
   } else {
     QPainter p(&image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -370,7 +372,7 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
       if (placed_.front().buried) FillGreen(placed_.front().area);
       Unplace(0);
     }
-    Placed p;
+    Placed& p = placed_.emplace_back();
     p.area = area;
     p.picture = picture;
     p.key = key;
@@ -382,7 +384,6 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
         p.value[k] = framed->value[k];
       }
     }
-    placed_.push_back(p);
     last_ = placed_.size() - 1;
     // The frame lies there already: while the same fills follow they are left out.
     matched_ = 0;

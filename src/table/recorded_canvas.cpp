@@ -73,18 +73,28 @@ bool PaintLog::Covers(const Op& op) const {
 
 void PaintLog::Forget() {
   // Backwards from now: a canvas's drawing is needed until an operation that
-  // covers it wholly, unless a copy still to come reads it.
+  // covers it wholly, unless a copy still to come reads it. Once no canvas
+  // needs any, nothing before is kept.
   std::vector<char> needed(sizes_.size(), 1);
+  std::size_t needing = needed.size();
   std::vector<char> keep(ops_.size(), 0);
-  for (std::size_t i = ops_.size(); i-- > 0;) {
+  std::size_t first = ops_.size();
+  for (std::size_t i = ops_.size(); i-- > 0 && needing > 0;) {
     const Op& op = ops_[i];
+    first = i;
     if (!needed[op.target]) continue;
     keep[i] = 1;
-    if (Covers(op)) needed[op.target] = 0;
-    if (op.kind == Kind::Copy) needed[op.source] = 1;
+    if (Covers(op)) {
+      needed[op.target] = 0;
+      --needing;
+    }
+    if (op.kind == Kind::Copy && !needed[op.source]) {
+      needed[op.source] = 1;
+      ++needing;
+    }
   }
   std::size_t out = 0;
-  for (std::size_t i = 0; i < ops_.size(); ++i)
+  for (std::size_t i = first; i < ops_.size(); ++i)
     if (keep[i]) ops_[out++] = ops_[i];
   ops_.resize(out);
   forgetAt_ = std::max<std::size_t>(1024, 2 * out);
