@@ -201,7 +201,9 @@ bool Canvas::BeforeWrite(const Box& a, QRgb value, bool covered, bool placing) {
 }
 
 // Green over an area but for the pictures buried in it, band by band of rows.
-void Canvas::FillGreenAround(const Box& a) const {
+// A band's pieces are walked together, in runs of rows whose spans are alike.
+void Canvas::FillGreenAround(const Box& area) const {
+  const Box a = area;
   std::vector<int>& rows = rows_;
   rows.assign({a.t, a.b});
   for (const Box& o : owedHere_) {
@@ -210,19 +212,47 @@ void Canvas::FillGreenAround(const Box& a) const {
   }
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  // Spans may shrink below.
+  lastDrawn_ = {};
   std::vector<std::pair<int, int>>& cuts = cuts_;
+  std::vector<std::pair<int, int>>& pieces = pieces_;
   for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
     const int t = rows[k], b = rows[k + 1];
     cuts.clear();
     for (const Box& o : owedHere_)
       if (o.t <= t && b <= o.b) cuts.emplace_back(o.l, o.r);
     std::sort(cuts.begin(), cuts.end());
+    pieces.clear();
     int x = a.l;
     for (const auto& [l, r] : cuts) {
-      if (l > x) FillGreen(Box{x, t, l, b});
+      if (l > x) pieces.emplace_back(x, l);
       x = std::max(x, r);
     }
-    if (x < a.r) FillGreen(Box{x, t, a.r, b});
+    if (x < a.r) pieces.emplace_back(x, a.r);
+    if (pieces.empty()) continue;
+    for (int y = t; y < b;) {
+      const Span first = notGreen_[static_cast<std::size_t>(y)];
+      int end = y + 1;
+      while (end < b && notGreen_[static_cast<std::size_t>(end)].l == first.l &&
+             notGreen_[static_cast<std::size_t>(end)].r == first.r)
+        ++end;
+      // Rows y..end-1 alike: each piece writes the same columns in all of them, in order.
+      Span s = first;
+      for (const auto& [pl, pr] : pieces) {
+        if (s.l >= s.r) break;
+        const int l = std::max(pl, s.l), r = std::min(pr, s.r);
+        if (l < r) WritePixels(Box{l, y, r, end}, GreenValue);
+        if (pl <= s.l && s.r <= pr)
+          s = Span{};
+        else if (pl <= s.l && pr > s.l)
+          s.l = pr;
+        else if (pr >= s.r && pl < s.r)
+          s.r = pl;
+      }
+      if (s.l != first.l || s.r != first.r)
+        std::fill(notGreen_.begin() + y, notGreen_.begin() + end, s);
+      y = end;
+    }
   }
 }
 

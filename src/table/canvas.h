@@ -135,7 +135,7 @@ class Canvas {
   qsizetype framedBytes_ = 0;
   // Kept between calls so that green around buried pictures allocates nothing.
   mutable std::vector<int> rows_;
-  mutable std::vector<std::pair<int, int>> cuts_;
+  mutable std::vector<std::pair<int, int>> cuts_, pieces_;
 };
 
 }  // namespace vesk

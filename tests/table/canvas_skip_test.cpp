@@ -308,6 +308,14 @@ const std::vector<Sequence>& Sequences() {
             if (n % 3 == 0) Outline(3, 3, 11, 9)(c, k);
           }
         }}},
+      {"green around buried pictures over rows whose spans differ, twice",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 3), Frame(20, 3, 8, 6),
+        Red(13, 5, 15, 6), Red(30, 7, 38, 8), Red(1, 4, 2, 5), Green(0, 0, 40, 30), Picture(20, 3),
+        Red(12, 8, 13, 9), Green(0, 0, 40, 30), Picture(3, 3), Picture(20, 3), Green(0, 2, 40, 12),
+        Green(0, 0, 40, 30)}},
+      {"green around a buried picture in rows where a mark ends one row lower",
+       {Green(0, 0, 40, 30), Picture(10, 10), Red(0, 10, 40, 15), Red(22, 15, 24, 17),
+        Green(0, 0, 40, 30), Red(30, 16, 31, 17), Green(0, 9, 40, 20), Picture(10, 10)}},
       {"more pictures than are remembered, cleared and drawn again",
        {Green(0, 0, 40, 30),
         [](Canvas& c, const Kit& k) {
