@@ -91,23 +91,33 @@ void Canvas::FillGreen(const Box& area) const {
   }
   lastDrawn_ = {};
   Box run{};
-  for (int y = a.t; y < a.b; ++y) {
-    Span& s = notGreen_[static_cast<std::size_t>(y)];
-    const int l = std::max(a.l, s.l), r = std::min(a.r, s.r);
+  // In runs of rows whose spans are alike: they write the same columns and keep the same span.
+  for (int y = a.t; y < a.b;) {
+    const Span first = notGreen_[static_cast<std::size_t>(y)];
+    int end = y + 1;
+    while (end < a.b && notGreen_[static_cast<std::size_t>(end)].l == first.l &&
+           notGreen_[static_cast<std::size_t>(end)].r == first.r)
+      ++end;
+    const int l = std::max(a.l, first.l), r = std::min(a.r, first.r);
     if (l < r && run.b == y && run.l == l && run.r == r) {
-      run.b = y + 1;
+      run.b = end;
     } else {
       if (!run.Empty()) WritePixels(run, GreenValue);
-      run = l < r ? Box{l, y, r, y + 1} : Box{};
+      run = l < r ? Box{l, y, r, end} : Box{};
     }
-    // What stays of the row's span: the fill may cover it, or one end of it.
-    if (s.l >= s.r) continue;
-    if (a.l <= s.l && s.r <= a.r)
-      s = Span{};
-    else if (a.l <= s.l && a.r > s.l)
-      s.l = a.r;
-    else if (a.r >= s.r && a.l < s.r)
-      s.r = a.l;
+    // What stays of the rows' span: the fill may cover it, or one end of it.
+    if (first.l < first.r) {
+      Span s = first;
+      if (a.l <= s.l && s.r <= a.r)
+        s = Span{};
+      else if (a.l <= s.l && a.r > s.l)
+        s.l = a.r;
+      else if (a.r >= s.r && a.l < s.r)
+        s.r = a.l;
+      if (s.l != first.l || s.r != first.r)
+        std::fill(notGreen_.begin() + y, notGreen_.begin() + end, s);
+    }
+    y = end;
   }
   if (!run.Empty()) WritePixels(run, GreenValue);
 }
