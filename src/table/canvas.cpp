@@ -36,6 +36,7 @@ Canvas::Canvas(int width, int height, int dpr, bool white)
 
 Canvas::Box Canvas::Reached(const QRect& device, int dpr) {
   if (device.isEmpty()) return {};
+  if (dpr == 1) return {device.left(), device.top(), device.right() + 1, device.bottom() + 1};
   return {device.left() / dpr, device.top() / dpr, device.right() / dpr + 1,
           device.bottom() / dpr + 1};
 }
