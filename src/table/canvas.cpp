@@ -339,7 +339,9 @@ bool Canvas::DrawAgain(const Box& area, qint64 key) {
 const Canvas::Framed* Canvas::FramedFor(qint64 key, const QImage& picture) {
   for (const Framed& f : framed_)
     if (f.key == key) return &f;
-  if (framed_.size() == MaxFramed || framedBytes_ + picture.sizeInBytes() > MaxFramedBytes) return nullptr;
+  const qsizetype bytes = picture.sizeInBytes();
+  if (framed_.size() == MaxFramed || bytes > MaxFramedPicture || framedBytes_ + bytes > MaxFramedBytes)
+    return nullptr;
   for (const Placed& p : placed_) {
     if (p.key != key || p.overs == 0) continue;
     Framed f;

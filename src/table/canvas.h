@@ -93,6 +93,9 @@ class Canvas {
   };
   static constexpr std::size_t MaxFramed = 48;
   static constexpr qsizetype MaxFramedBytes = 4 << 20;
+  // A card at ratio 2 is 108 KB: pictures larger than that get none, so that a
+  // zoom's replay at a high ratio pays no copies made ahead, nor their memory.
+  static constexpr qsizetype MaxFramedPicture = 128 << 10;
   static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
   void Fill(int32_t l, int32_t t, int32_t r, int32_t b, QRgb value);
