@@ -27,13 +27,16 @@ bool Same(const B& a, const B& b) {
 Canvas::Canvas(int width, int height, int dpr, bool white)
     : width_(width), height_(height), dpr_(dpr < 1 ? 1 : dpr),
       image_(width * dpr_, height * dpr_, QImage::Format_RGB32) {
+  null_ = image_.isNull();
   image_.setDevicePixelRatio(dpr_);
   if (white) image_.fill(Qt::white);
   notGreen_.assign(static_cast<std::size_t>(height_), Span{0, width_});
+  placed_.reserve(MaxPlaced);
 }
 
 Canvas::Box Canvas::Reached(const QRect& device, int dpr) {
   if (device.isEmpty()) return {};
+  if (dpr == 1) return {device.left(), device.top(), device.right() + 1, device.bottom() + 1};
   return {device.left() / dpr, device.top() / dpr, device.right() / dpr + 1,
           device.bottom() / dpr + 1};
 }
@@ -43,6 +46,8 @@ void Canvas::SkipUnchanged(bool on) {
   placed_.clear();
   last_ = None;
   skip_ = on;
+  framed_.clear();
+  framedBytes_ = 0;
   std::fill(notGreen_.begin(), notGreen_.end(), Span{0, width_});
   lastDrawn_ = {};
 }
@@ -67,7 +72,9 @@ void Canvas::WritePixels(const Box& logical, QRgb value) const {
 }
 
 // Something other than green may now lie in the area.
-void Canvas::Written(const Box& area) const {
+void Canvas::Written(const Box& logical) const {
+  // A copy: the spans written below might otherwise be the area read again each row.
+  const Box area = logical;
   if (!skip_ || area.Empty()) return;
   for (int y = area.t; y < area.b; ++y) {
     Span& s = notGreen_[static_cast<std::size_t>(y)];
@@ -77,37 +84,48 @@ void Canvas::Written(const Box& area) const {
 
 // Green over an area: each row is written only where it may not be green yet,
 // and rows written alike are written as one area.
-void Canvas::FillGreen(const Box& a) const {
+void Canvas::FillGreen(const Box& area) const {
+  const Box a = area;
   if (Inside(lastDrawn_, a) && (a.r - a.l <= 2 || a.b - a.t <= 2)) {
     // A frame's corner: written, and the spans may stay wider than they need be.
     return WritePixels(a, GreenValue);
   }
   lastDrawn_ = {};
   Box run{};
-  for (int y = a.t; y < a.b; ++y) {
-    Span& s = notGreen_[static_cast<std::size_t>(y)];
-    const int l = std::max(a.l, s.l), r = std::min(a.r, s.r);
+  // In runs of rows whose spans are alike: they write the same columns and keep the same span.
+  for (int y = a.t; y < a.b;) {
+    const Span first = notGreen_[static_cast<std::size_t>(y)];
+    int end = y + 1;
+    while (end < a.b && notGreen_[static_cast<std::size_t>(end)].l == first.l &&
+           notGreen_[static_cast<std::size_t>(end)].r == first.r)
+      ++end;
+    const int l = std::max(a.l, first.l), r = std::min(a.r, first.r);
     if (l < r && run.b == y && run.l == l && run.r == r) {
-      run.b = y + 1;
+      run.b = end;
     } else {
       if (!run.Empty()) WritePixels(run, GreenValue);
-      run = l < r ? Box{l, y, r, y + 1} : Box{};
+      run = l < r ? Box{l, y, r, end} : Box{};
     }
-    // What stays of the row's span: the fill may cover it, or one end of it.
-    if (s.l >= s.r) continue;
-    if (a.l <= s.l && s.r <= a.r)
-      s = Span{};
-    else if (a.l <= s.l && a.r > s.l)
-      s.l = a.r;
-    else if (a.r >= s.r && a.l < s.r)
-      s.r = a.l;
+    // What stays of the rows' span: the fill may cover it, or one end of it.
+    if (first.l < first.r) {
+      Span s = first;
+      if (a.l <= s.l && s.r <= a.r)
+        s = Span{};
+      else if (a.l <= s.l && a.r > s.l)
+        s.l = a.r;
+      else if (a.r >= s.r && a.l < s.r)
+        s.r = a.l;
+      if (s.l != first.l || s.r != first.r)
+        std::fill(notGreen_.begin() + y, notGreen_.begin() + end, s);
+    }
+    y = end;
   }
   if (!run.Empty()) WritePixels(run, GreenValue);
 }
 
 void Canvas::Unplace(std::size_t i) const {
   const std::size_t back = placed_.size() - 1;
-  if (i != back) placed_[i] = placed_[back];
+  if (i != back) placed_[i] = std::move(placed_[back]);
   placed_.pop_back();
   if (last_ == i)
     last_ = None;
@@ -194,7 +212,9 @@ bool Canvas::BeforeWrite(const Box& a, QRgb value, bool covered, bool placing) {
 }
 
 // Green over an area but for the pictures buried in it, band by band of rows.
-void Canvas::FillGreenAround(const Box& a) const {
+// A band's pieces are walked together, in runs of rows whose spans are alike.
+void Canvas::FillGreenAround(const Box& area) const {
+  const Box a = area;
   std::vector<int>& rows = rows_;
   rows.assign({a.t, a.b});
   for (const Box& o : owedHere_) {
@@ -203,27 +223,54 @@ void Canvas::FillGreenAround(const Box& a) const {
   }
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  // Spans may shrink below.
+  lastDrawn_ = {};
   std::vector<std::pair<int, int>>& cuts = cuts_;
+  std::vector<std::pair<int, int>>& pieces = pieces_;
   for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
     const int t = rows[k], b = rows[k + 1];
     cuts.clear();
     for (const Box& o : owedHere_)
       if (o.t <= t && b <= o.b) cuts.emplace_back(o.l, o.r);
     std::sort(cuts.begin(), cuts.end());
+    pieces.clear();
     int x = a.l;
     for (const auto& [l, r] : cuts) {
-      if (l > x) FillGreen(Box{x, t, l, b});
+      if (l > x) pieces.emplace_back(x, l);
       x = std::max(x, r);
     }
-    if (x < a.r) FillGreen(Box{x, t, a.r, b});
+    if (x < a.r) pieces.emplace_back(x, a.r);
+    if (pieces.empty()) continue;
+    for (int y = t; y < b;) {
+      const Span first = notGreen_[static_cast<std::size_t>(y)];
+      int end = y + 1;
+      while (end < b && notGreen_[static_cast<std::size_t>(end)].l == first.l &&
+             notGreen_[static_cast<std::size_t>(end)].r == first.r)
+        ++end;
+      // Rows y..end-1 alike: each piece writes the same columns in all of them, in order.
+      Span s = first;
+      for (const auto& [pl, pr] : pieces) {
+        if (s.l >= s.r) break;
+        const int l = std::max(pl, s.l), r = std::min(pr, s.r);
+        if (l < r) WritePixels(Box{l, y, r, end}, GreenValue);
+        if (pl <= s.l && s.r <= pr)
+          s = Span{};
+        else if (pl <= s.l && pr > s.l)
+          s.l = pr;
+        else if (pr >= s.r && pl < s.r)
+          s.r = pl;
+      }
+      if (s.l != first.l || s.r != first.r)
+        std::fill(notGreen_.begin() + y, notGreen_.begin() + end, s);
+      y = end;
+    }
   }
 }
 
-void Canvas::Fill(int32_t l, int32_t t, int32_t r, int32_t b, const QColor& c) {
-  if (r <= l || b <= t || image_.isNull()) return;
+void Canvas::Fill(int32_t l, int32_t t, int32_t r, int32_t b, QRgb value) {
+  if (r <= l || b <= t || null_) return;
   const Box area{std::max(l, 0), std::max(t, 0), std::min(r, width_), std::min(b, height_)};
   if (area.Empty()) return;
-  const QRgb value = c.rgb();
   if (skip_ && value == GreenValue) {
     if (placed_.empty()) return FillGreen(area);
     if (BeforeWrite(area, value, true, false)) return;
@@ -235,27 +282,36 @@ void Canvas::Fill(int32_t l, int32_t t, int32_t r, int32_t b, const QColor& c) {
   if (!Inside(lastDrawn_, area)) Written(area);
 }
 
-void Canvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
+void Canvas::Shape(bool round, int32_t l, int32_t t, int32_t r, int32_t b, bool solid, QRgb brush,
+                   QRgb pen) {
   if (r <= l || b <= t) return;
-  // Outline and interior of one colour are one fill, remembered as one area.
-  if (skip_ && BrushSolid && BrushColor.rgb() == PenColor.rgb()) return Fill(l, t, r, b, PenColor);
-  if (BrushSolid) Fill(l + 1, t + 1, r - 1, b - 1, BrushColor);
-  Fill(l, t, r, t + 1, PenColor);
-  Fill(l, b - 1, r, b, PenColor);
-  Fill(l, t, l + 1, b, PenColor);
-  Fill(r - 1, t, r, b, PenColor);
+  if (!round || r - l < 3 || b - t < 3) {
+    // Outline and interior of one colour are one fill, remembered as one area.
+    if (skip_ && solid && brush == pen) return Fill(l, t, r, b, pen);
+    if (solid) Fill(l + 1, t + 1, r - 1, b - 1, brush);
+    Fill(l, t, r, t + 1, pen);
+    Fill(l, b - 1, r, b, pen);
+    Fill(l, t, l + 1, b, pen);
+    Fill(r - 1, t, r, b, pen);
+    return;
+  }
+  // The corners of a 2 x 2 ellipse are cut.
+  if (solid) Fill(l + 1, t + 1, r - 1, b - 1, brush);
+  Fill(l + 1, t, r - 1, t + 1, pen);
+  Fill(l + 1, b - 1, r - 1, b, pen);
+  Fill(l, t + 1, l + 1, b - 1, pen);
+  Fill(r - 1, t + 1, r, b - 1, pen);
+}
+
+void Canvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
+  Shape(false, l, t, r, b, BrushSolid, BrushColor.rgb(), PenColor.rgb());
 }
 
 void Canvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
-  if (r - l < 3 || b - t < 3) return Rectangle(l, t, r, b);
-  if (BrushSolid) Fill(l + 1, t + 1, r - 1, b - 1, BrushColor);
-  Fill(l + 1, t, r - 1, t + 1, PenColor);
-  Fill(l + 1, b - 1, r - 1, b, PenColor);
-  Fill(l, t + 1, l + 1, b - 1, PenColor);
-  Fill(r - 1, t + 1, r, b - 1, PenColor);
+  Shape(true, l, t, r, b, BrushSolid, BrushColor.rgb(), PenColor.rgb());
 }
 
-void Canvas::SetPixel(int32_t x, int32_t y, const QColor& c) { Fill(x, y, x + 1, y + 1, c); }
+void Canvas::SetPixel(int32_t x, int32_t y, const QColor& c) { Fill(x, y, x + 1, y + 1, c.rgb()); }
 
 QColor Canvas::Pixel(int32_t x, int32_t y) const {
   PayOwed();
@@ -266,11 +322,10 @@ QColor Canvas::Pixel(int32_t x, int32_t y) const {
 
 // The same picture again where it still lies: nothing is copied now, and only what
 // was filled over it since and is not filled again is copied back.
-bool Canvas::DrawAgain(const Box& area, const QImage& picture) {
-  const qint64 key = picture.cacheKey();
+bool Canvas::DrawAgain(const Box& area, qint64 key) {
   for (std::size_t i = 0; i < placed_.size(); ++i) {
     Placed& p = placed_[i];
-    if (p.picture.cacheKey() != key || !Same(p.area, area)) continue;
+    if (p.key != key || !Same(p.area, area)) continue;
     p.buried = false;
     last_ = i;
     matched_ = 0;
@@ -280,8 +335,39 @@ bool Canvas::DrawAgain(const Box& area, const QImage& picture) {
   return false;
 }
 
+// The picture with the fills laid over it where it lies, or lay, elsewhere.
+const Canvas::Framed* Canvas::FramedFor(qint64 key, const QImage& picture) {
+  for (const Framed& f : framed_)
+    if (f.key == key) return &f;
+  const qsizetype bytes = picture.sizeInBytes();
+  if (framed_.size() == MaxFramed || bytes > MaxFramedPicture || framedBytes_ + bytes > MaxFramedBytes)
+    return nullptr;
+  for (const Placed& p : placed_) {
+    if (p.key != key || p.overs == 0) continue;
+    Framed f;
+    f.key = key;
+    f.overs = p.overs;
+    f.composite = picture.copy();
+    uchar* bits = f.composite.bits();
+    const qsizetype stride = f.composite.bytesPerLine();
+    for (int k = 0; k < p.overs; ++k) {
+      const Box& o = p.over[k];
+      const Box rel{o.l - p.area.l, o.t - p.area.t, o.r - p.area.l, o.b - p.area.t};
+      f.over[k] = rel;
+      f.value[k] = p.value[k];
+      for (int y = rel.t * dpr_; y < rel.b * dpr_; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + rel.l * dpr_, (rel.r - rel.l) * dpr_,
+                    p.value[k]);
+    }
+    framedBytes_ += f.composite.sizeInBytes();
+    framed_.push_back(std::move(f));
+    return &framed_.back();
+  }
+  return nullptr;
+}
+
 void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
-  if (image_.isNull() || picture.isNull()) return;
+  if (null_ || picture.isNull()) return;
   const QRect target = QRect(x * dpr_, y * dpr_, picture.width(), picture.height())
                            .intersected(QRect(0, 0, image_.width(), image_.height()));
   if (target.isEmpty()) return;
@@ -291,22 +377,27 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
                     picture.height() % dpr_ == 0 && target.width() == picture.width() &&
                     target.height() == picture.height();
   const Box area = Reached(target, dpr_);
-  if (keep && DrawAgain(area, picture)) {
+  const qint64 key = keep ? picture.cacheKey() : 0;
+  if (keep && DrawAgain(area, key)) {
     // Its rows' spans hold it still: green written since was never over it.
     lastDrawn_ = area;
     return;
   }
+  // Drawn anew: with its frame of last time, if that is known, which the same fills then repeat.
+  const Framed* framed = keep ? FramedFor(key, picture) : nullptr;
   if (!placed_.empty()) BeforeWrite(area, 0, keep, keep);
   if (picture.format() == image_.format()) {
     // Same pixel format: an opaque draw is a plain copy of rows.
     uchar* bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     const int dx = target.left() - x * dpr_, dy = target.top() - y * dpr_;
-    const uchar* src = picture.constBits();
-    const qsizetype srcStride = picture.bytesPerLine();
-    for (int row = 0; row < target.height(); ++row)
-      std::copy_n(reinterpret_cast<const QRgb*>(src + (dy + row) * srcStride) + dx, target.width(),
-                  reinterpret_cast<QRgb*>(bits + (target.top() + row) * stride) + target.left());
+    const QImage& from = framed ? framed->composite : picture;
+    const qsizetype srcStride = from.bytesPerLine();
+    const uchar* src = from.constBits() + dy * srcStride + dx * static_cast<qsizetype>(sizeof(QRgb));
+    uchar* dst = bits + target.top() * stride + target.left() * static_cast<qsizetype>(sizeof(QRgb));
+    const std::size_t bytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
+    for (int row = target.height(); row > 0; --row, src += srcStride, dst += stride)
+      std::memcpy(dst, src, bytes);
   } else {
     QPainter p(&image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -324,16 +415,27 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
       if (placed_.front().buried) FillGreen(placed_.front().area);
       Unplace(0);
     }
-    Placed p;
+    Placed& p = placed_.emplace_back();
     p.area = area;
     p.picture = picture;
-    placed_.push_back(p);
+    p.key = key;
+    if (framed) {
+      p.overs = framed->overs;
+      for (int k = 0; k < p.overs; ++k) {
+        const Box& o = framed->over[k];
+        p.over[k] = Box{o.l + area.l, o.t + area.t, o.r + area.l, o.b + area.t};
+        p.value[k] = framed->value[k];
+      }
+    }
     last_ = placed_.size() - 1;
+    // The frame lies there already: while the same fills follow they are left out.
+    matched_ = 0;
+    again_ = framed != nullptr;
   }
 }
 
 void Canvas::CopyRect(const Rect& d, const Canvas& src, const Rect& s) {
-  if (image_.isNull() || src.image_.isNull()) return;
+  if (null_ || src.null_) return;
   src.PayOwed();
   const QRect from(s.Left * src.dpr_, s.Top * src.dpr_, (s.Right - s.Left) * src.dpr_,
                    (s.Bottom - s.Top) * src.dpr_);

@@ -54,6 +54,10 @@ class Canvas {
   void SkipUnchanged(bool on);
 
  private:
+  // Hands its settings down as values, once per operation.
+  friend class RecordedCanvas;
+  void Shape(bool round, int32_t l, int32_t t, int32_t r, int32_t b, bool solid, QRgb brush, QRgb pen);
+
   // A logical area: columns l..r-1, rows t..b-1.
   struct Box {
     int l = 0, t = 0, r = 0, b = 0;
@@ -70,15 +74,31 @@ class Canvas {
     static constexpr int MaxOver = 8;
     Box area;
     QImage picture;
+    qint64 key = 0;  // picture's cacheKey when drawn
     int overs = 0;
     Box over[MaxOver];
     QRgb value[MaxOver] = {};
     bool buried = false;
   };
   static constexpr std::size_t MaxPlaced = 48;
+  // A picture with what was filled over it the last time it was drawn (its
+  // frame, relative to its corner), and the two together: drawn anew, the
+  // picture costs one copy of that, and the same fills following are left out.
+  struct Framed {
+    qint64 key = 0;
+    int overs = 0;
+    Box over[Placed::MaxOver];
+    QRgb value[Placed::MaxOver] = {};
+    QImage composite;
+  };
+  static constexpr std::size_t MaxFramed = 48;
+  static constexpr qsizetype MaxFramedBytes = 4 << 20;
+  // A card at ratio 2 is 108 KB: pictures larger than that get none, so that a
+  // zoom's replay at a high ratio pays no copies made ahead, nor their memory.
+  static constexpr qsizetype MaxFramedPicture = 128 << 10;
   static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
-  void Fill(int32_t l, int32_t t, int32_t r, int32_t b, const QColor& c);
+  void Fill(int32_t l, int32_t t, int32_t r, int32_t b, QRgb value);
   void FillGreen(const Box& area) const;
   void FillGreenAround(const Box& area) const;
   void WritePixels(const Box& logical, QRgb value) const;
@@ -92,9 +112,11 @@ class Canvas {
   void Unplace(std::size_t i) const;
   void PayOwed() const;
   void FinishAgain() const;
-  bool DrawAgain(const Box& area, const QImage& picture);
+  bool DrawAgain(const Box& area, qint64 key);
+  const Framed* FramedFor(qint64 key, const QImage& picture);
 
   int width_ = 0, height_ = 0, dpr_ = 1;
+  bool null_ = true;  // the image could not be made
   // Mutable: green owed is written when the picture is first looked at.
   mutable QImage image_;
   bool skip_ = true;
@@ -111,9 +133,12 @@ class Canvas {
   mutable bool again_ = false;
   mutable int matched_ = 0;
   std::vector<Box> owedHere_;
+  // Never more than MaxFramed, nor more bytes than MaxFramedBytes: past that none are added.
+  std::vector<Framed> framed_;
+  qsizetype framedBytes_ = 0;
   // Kept between calls so that green around buried pictures allocates nothing.
   mutable std::vector<int> rows_;
-  mutable std::vector<std::pair<int, int>> cuts_;
+  mutable std::vector<std::pair<int, int>> cuts_, pieces_;
 };
 
 }  // namespace vesk

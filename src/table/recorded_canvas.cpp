@@ -22,12 +22,10 @@ void RecordedCanvas::Settle() {
 // An outline drawn with the shared settings as they stand, recorded with them.
 void RecordedCanvas::Outline(bool round, const Rect& r) {
   const PaintLog::Kind kind = round ? PaintLog::Kind::RoundRect : PaintLog::Kind::Rectangle;
-  if (log_) log_->Add({kind, index_, 0, BrushSolid, BrushColor.rgb(), PenColor.rgb(), 0, r, {}});
+  const QRgb brush = BrushColor.rgb(), pen = PenColor.rgb();
+  if (log_) log_->Add({kind, index_, 0, BrushSolid, brush, pen, 0, r, {}});
   Settle();
-  if (round)
-    canvas_.RoundRect(r.Left, r.Top, r.Right, r.Bottom);
-  else
-    canvas_.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+  canvas_.Shape(round, r.Left, r.Top, r.Right, r.Bottom, BrushSolid, brush, pen);
 }
 
 void RecordedCanvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
@@ -39,9 +37,9 @@ void RecordedCanvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
 }
 
 void RecordedCanvas::SetPixel(int32_t x, int32_t y, const QColor& c) {
-  if (log_)
-    log_->Add({PaintLog::Kind::Pixel, index_, 0, true, 0, c.rgb(), 0, Rect{x, y, x + 1, y + 1}, {}});
-  canvas_.SetPixel(x, y, c);
+  const QRgb value = c.rgb();
+  if (log_) log_->Add({PaintLog::Kind::Pixel, index_, 0, true, 0, value, 0, Rect{x, y, x + 1, y + 1}, {}});
+  canvas_.Fill(x, y, x + 1, y + 1, value);
 }
 
 void RecordedCanvas::Draw(int32_t x, int32_t y, const QImage& picture, uint16_t pictureId) {
@@ -75,18 +73,28 @@ bool PaintLog::Covers(const Op& op) const {
 
 void PaintLog::Forget() {
   // Backwards from now: a canvas's drawing is needed until an operation that
-  // covers it wholly, unless a copy still to come reads it.
+  // covers it wholly, unless a copy still to come reads it. Once no canvas
+  // needs any, nothing before is kept.
   std::vector<char> needed(sizes_.size(), 1);
+  std::size_t needing = needed.size();
   std::vector<char> keep(ops_.size(), 0);
-  for (std::size_t i = ops_.size(); i-- > 0;) {
+  std::size_t first = ops_.size();
+  for (std::size_t i = ops_.size(); i-- > 0 && needing > 0;) {
     const Op& op = ops_[i];
+    first = i;
     if (!needed[op.target]) continue;
     keep[i] = 1;
-    if (Covers(op)) needed[op.target] = 0;
-    if (op.kind == Kind::Copy) needed[op.source] = 1;
+    if (Covers(op)) {
+      needed[op.target] = 0;
+      --needing;
+    }
+    if (op.kind == Kind::Copy && !needed[op.source]) {
+      needed[op.source] = 1;
+      ++needing;
+    }
   }
   std::size_t out = 0;
-  for (std::size_t i = 0; i < ops_.size(); ++i)
+  for (std::size_t i = first; i < ops_.size(); ++i)
     if (keep[i]) ops_[out++] = ops_[i];
   ops_.resize(out);
   forgetAt_ = std::max<std::size_t>(1024, 2 * out);

@@ -244,6 +244,78 @@ const std::vector<Sequence>& Sequences() {
        {Green(0, 0, 40, 30), Picture(1, 2), Frame(1, 2, 8, 6), Picture(11, 2), Frame(11, 2, 8, 6),
         Picture(21, 4), Frame(21, 4, 8, 6), Red(31, 3, 33, 9), Green(0, 0, 40, 30), Picture(11, 2),
         Frame(11, 2, 8, 6), Green(0, 0, 40, 30), Picture(1, 2), Picture(21, 4)}},
+      {"a framed picture drawn anew elsewhere with its frame, then cleared",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 10), Frame(20, 10, 8, 6),
+        Green(0, 0, 40, 30)}},
+      {"a framed picture drawn anew elsewhere without its frame",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 10), Green(0, 0, 15, 30)}},
+      {"a framed picture drawn anew, then drawn again there without its frame",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 10), Picture(3, 3),
+        Picture(20, 10), Green(0, 0, 15, 30)}},
+      {"a framed picture drawn anew with another frame",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 10), Frame(21, 10, 7, 6)}},
+      {"a framed picture drawn anew, its frame repeated in part, then a pixel inside",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 10), Outline(20, 10, 28, 16),
+        [](Canvas& c, const Kit&) { c.SetPixel(22, 12, Qt::red); }}},
+      {"a framed picture drawn anew, its frame repeated in part, then a pixel on the frame",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 10), Outline(20, 10, 28, 16),
+        [](Canvas& c, const Kit&) { c.SetPixel(20, 10, Qt::red); }, Picture(20, 10)}},
+      {"a framed picture drawn anew, its frame repeated in part, then copied from",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 10), Outline(20, 10, 28, 16),
+        [](Canvas& c, const Kit&) { c.CopyRect(Rect{1, 18, 9, 24}, c, Rect{20, 10, 28, 16}); }}},
+      {"a framed picture drawn anew, its frame repeated in part, then a copy onto it",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 10), Outline(20, 10, 28, 16),
+        [](Canvas& c, const Kit& k) { c.CopyRect(Rect{22, 11, 26, 15}, k.other, Rect{0, 0, 4, 4}); }}},
+      {"a framed picture drawn anew, its frame repeated in part, then another picture over it",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 10), Outline(20, 10, 28, 16),
+        Second(24, 12), Picture(20, 10)}},
+      {"a framed picture drawn anew, then read before its frame is repeated",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 10),
+        [](Canvas& c, const Kit&) {
+          if (c.Pixel(20, 10) != QColor(TableGreen)) c.SetPixel(35, 25, Qt::red);
+        },
+        Frame(20, 10, 8, 6)}},
+      {"framed pictures drawn anew one pixel apart, each over the last, as the pack's layers",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(4, 3), Frame(4, 3, 8, 6),
+        Picture(5, 4), Frame(5, 4, 8, 6), Picture(6, 4), Frame(6, 4, 8, 6), Green(0, 0, 40, 30),
+        Picture(6, 4), Frame(6, 4, 8, 6)}},
+      {"a framed picture drawn anew, cleared, and drawn again there",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 10), Frame(20, 10, 8, 6),
+        Green(0, 0, 40, 30), Picture(20, 10), Outline(20, 10, 28, 16), Green(0, 0, 40, 30)}},
+      {"a picture framed in two ways, drawn anew with each",
+       {Green(0, 0, 40, 30), Picture(3, 3), Outline(3, 3, 11, 9), Picture(20, 3), Frame(20, 3, 8, 6),
+        Picture(3, 15), Frame(3, 15, 8, 6), Picture(20, 15), Outline(20, 15, 28, 21)}},
+      {"the same image changed between two draws at two places",
+       {Green(0, 0, 40, 30), [](Canvas& c, const Kit& k) {
+          QImage p = k.picture;
+          c.Draw(3, 3, p);
+          Frame(3, 3, 8, 6)(c, k);
+          p.setPixel(1, 1, qRgb(1, 2, 3));
+          c.Draw(20, 10, p);
+          Frame(20, 10, 8, 6)(c, k);
+          c.Draw(3, 3, p);
+        }}},
+      {"more framed pictures than are kept, each drawn anew",
+       {Green(0, 0, 40, 30), [](Canvas& c, const Kit& k) {
+          for (int n = 0; n < 70; ++n) {
+            QImage p = k.picture.copy();
+            p.fill(qRgb(3 * n, 250 - 3 * n, 7 * n % 256));
+            p.setDevicePixelRatio(k.picture.devicePixelRatio());
+            c.Draw(3, 3, p);
+            Frame(3, 3, 8, 6)(c, k);
+            c.Draw(20, 10, p);
+            Frame(20, 10, 8, 6)(c, k);
+            if (n % 3 == 0) Outline(3, 3, 11, 9)(c, k);
+          }
+        }}},
+      {"green around buried pictures over rows whose spans differ, twice",
+       {Green(0, 0, 40, 30), Picture(3, 3), Frame(3, 3, 8, 6), Picture(20, 3), Frame(20, 3, 8, 6),
+        Red(13, 5, 15, 6), Red(30, 7, 38, 8), Red(1, 4, 2, 5), Green(0, 0, 40, 30), Picture(20, 3),
+        Red(12, 8, 13, 9), Green(0, 0, 40, 30), Picture(3, 3), Picture(20, 3), Green(0, 2, 40, 12),
+        Green(0, 0, 40, 30)}},
+      {"green around a buried picture in rows where a mark ends one row lower",
+       {Green(0, 0, 40, 30), Picture(10, 10), Red(0, 10, 40, 15), Red(22, 15, 24, 17),
+        Green(0, 0, 40, 30), Red(30, 16, 31, 17), Green(0, 9, 40, 20), Picture(10, 10)}},
       {"more pictures than are remembered, cleared and drawn again",
        {Green(0, 0, 40, 30),
         [](Canvas& c, const Kit& k) {
