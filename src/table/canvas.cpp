@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 
 namespace vesk {
 
@@ -35,25 +34,6 @@ Canvas::Canvas(int width, int height, int dpr, bool white)
   placed_.reserve(MaxPlaced);
 }
 
-void Canvas::Ahead::Start(uchar* bits, qsizetype bytes, QRgb value) {
-  const auto fill = [bits, bytes, value] {
-    std::fill_n(reinterpret_cast<QRgb*>(bits), bytes / static_cast<qsizetype>(sizeof(QRgb)), value);
-  };
-  try {
-    fill_ = std::async(std::launch::async, fill);
-  } catch (const std::exception&) {
-    fill();  // no thread to be had: written here
-  }
-}
-
-// The table's first green, 7 MB at 300 %: written on another thread while the
-// window is built. The rows' spans say green already, so nothing else writes it.
-void Canvas::StartGreen() {
-  std::fill(notGreen_.begin(), notGreen_.end(), Span{});
-  lastDrawn_ = {};
-  ahead_.Start(image_.bits(), image_.sizeInBytes(), GreenValue);
-}
-
 Canvas::Box Canvas::Reached(const QRect& device, int dpr) {
   if (device.isEmpty()) return {};
   if (dpr == 1) return {device.left(), device.top(), device.right() + 1, device.bottom() + 1};
@@ -62,7 +42,6 @@ Canvas::Box Canvas::Reached(const QRect& device, int dpr) {
 }
 
 void Canvas::SkipUnchanged(bool on) {
-  ahead_.Wait();
   PayOwed();
   placed_.clear();
   last_ = None;
@@ -292,13 +271,6 @@ void Canvas::Fill(int32_t l, int32_t t, int32_t r, int32_t b, QRgb value) {
   if (r <= l || b <= t || null_) return;
   const Box area{std::max(l, 0), std::max(t, 0), std::min(r, width_), std::min(b, height_)};
   if (area.Empty()) return;
-  ahead_.Wait();
-  if (greenAhead_) {
-    greenAhead_ = false;
-    if (skip_ && value == GreenValue && Same(area, Box{0, 0, width_, height_}) &&
-        image_.sizeInBytes() > GreenAheadBytes)
-      return StartGreen();
-  }
   if (skip_ && value == GreenValue) {
     if (placed_.empty()) return FillGreen(area);
     if (BeforeWrite(area, value, true, false)) return;
@@ -342,7 +314,6 @@ void Canvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
 void Canvas::SetPixel(int32_t x, int32_t y, const QColor& c) { Fill(x, y, x + 1, y + 1, c.rgb()); }
 
 QColor Canvas::Pixel(int32_t x, int32_t y) const {
-  ahead_.Wait();
   PayOwed();
   const int px = x * dpr_, py = y * dpr_;
   if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return {};
@@ -400,8 +371,6 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
   const QRect target = QRect(x * dpr_, y * dpr_, picture.width(), picture.height())
                            .intersected(QRect(0, 0, image_.width(), image_.height()));
   if (target.isEmpty()) return;
-  ahead_.Wait();
-  greenAhead_ = false;
   if (again_) FinishAgain();
   // Whole, in whole logical pixels, of our format: such a picture is remembered where it lies.
   const bool keep = skip_ && picture.format() == image_.format() && picture.width() % dpr_ == 0 &&
@@ -467,9 +436,6 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
 
 void Canvas::CopyRect(const Rect& d, const Canvas& src, const Rect& s) {
   if (null_ || src.null_) return;
-  ahead_.Wait();
-  src.ahead_.Wait();
-  greenAhead_ = false;
   src.PayOwed();
   const QRect from(s.Left * src.dpr_, s.Top * src.dpr_, (s.Right - s.Left) * src.dpr_,
                    (s.Bottom - s.Top) * src.dpr_);

@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QImage>
 #include <cstdint>
-#include <future>
 #include <utility>
 #include <vector>
 
@@ -23,18 +22,11 @@ class Canvas {
   Canvas() = default;
   // White, unless white is false: then its pixels are undefined until drawn.
   Canvas(int width, int height, int dpr = 1, bool white = true);
-  // A green fill still being written elsewhere is waited for first.
-  Canvas(const Canvas&) = default;
-  Canvas(Canvas&&) = default;
-  Canvas& operator=(const Canvas&) = default;
-  Canvas& operator=(Canvas&&) = default;
-  ~Canvas() { ahead_.Wait(); }
 
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Dpr() const { return dpr_; }
   const QImage& Image() const {
-    ahead_.Wait();
     if (owed_ || again_) PayOwed();
     return image_;
   }
@@ -105,43 +97,8 @@ class Canvas {
   // zoom's replay at a high ratio pays no copies made ahead, nor their memory.
   static constexpr qsizetype MaxFramedPicture = 128 << 10;
   static constexpr std::size_t None = static_cast<std::size_t>(-1);
-  // A whole-canvas green larger than this, first on a canvas that may start
-  // green (GreenAhead), is written on another thread.
-  static constexpr qsizetype GreenAheadBytes = 1 << 20;
 
-  // The green fill being written into the image on another thread, if any.
-  // Declared first: a copy or move of the canvas waits for it (on both sides)
-  // before the image is shared, copied or handed over.
-  class Ahead {
-   public:
-    Ahead() = default;
-    Ahead(const Ahead& o) { o.Wait(); }
-    Ahead(Ahead&& o) noexcept { o.Wait(); }
-    Ahead& operator=(const Ahead& o) {
-      Wait();
-      o.Wait();
-      return *this;
-    }
-    Ahead& operator=(Ahead&& o) noexcept {
-      Wait();
-      o.Wait();
-      return *this;
-    }
-    ~Ahead() { Wait(); }
-    void Wait() const {
-      if (fill_.valid()) fill_.get();
-    }
-    void Start(uchar* bits, qsizetype bytes, QRgb value);
-
-   private:
-    mutable std::future<void> fill_;
-  };
-
-  // For a caller that paints the canvas green all over first, before anything
-  // reads it: that green may then be written on another thread.
-  void GreenAhead() { greenAhead_ = !null_; }
   void Fill(int32_t l, int32_t t, int32_t r, int32_t b, QRgb value);
-  void StartGreen();
   void FillGreen(const Box& area) const;
   void FillGreenAround(const Box& area) const;
   void WritePixels(const Box& logical, QRgb value) const;
@@ -158,10 +115,8 @@ class Canvas {
   bool DrawAgain(const Box& area, qint64 key);
   const Framed* FramedFor(qint64 key, const QImage& picture);
 
-  Ahead ahead_;
   int width_ = 0, height_ = 0, dpr_ = 1;
   bool null_ = true;  // the image could not be made
-  bool greenAhead_ = false;  // nothing written yet, and a first green all over may go ahead
   // Mutable: green owed is written when the picture is first looked at.
   mutable QImage image_;
   bool skip_ = true;

@@ -10,7 +10,6 @@ RecordedCanvas::RecordedCanvas(PaintLog& log, uint8_t index, int width, int heig
     : canvas_(width, height, dpr, white), log_(&log), index_(index) {
   if (log.sizes_.size() <= index) log.sizes_.resize(index + 1u);
   log.sizes_[index] = QSize(width, height);
-  if (!white) canvas_.GreenAhead();
   log.Add({PaintLog::Kind::Reset, index, 0, true, 0, 0, 0, Rect{0, 0, width, height}, {}});
 }
 

@@ -31,8 +31,7 @@ class RecordedCanvas {
   RecordedCanvas() = default;
   // A white canvas, number `index` of the log's canvases. Not white when
   // white is false, for a caller that covers it wholly before anything reads
-  // it; the log still holds the white, as replays paint it. A large canvas
-  // whose first drawing is green all over gets that green on another thread.
+  // it; the log still holds the white, as replays paint it.
   RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr = 1, bool white = true);
 
   int Width() const { return canvas_.Width(); }
