@@ -46,13 +46,17 @@ bool FaceInstalled(const QFont& font) {
   return !asked.isEmpty() && QFontInfo(font).family().compare(asked.front(), Qt::CaseInsensitive) == 0;
 }
 
+namespace {
+// A framed label sets its text in by half an "x", inside its sunken frame each side.
+int PanelInset(const QFontMetrics& fm, int frame) { return fm.horizontalAdvance(QLatin1Char('x')) / 2 + 2 * frame; }
+}  // namespace
+
 int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts, int frame) {
   const QFontMetrics fm(font);
   int widest = 0;
   for (const std::string& t : texts)
     widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(t)));
-  // A framed label sets its text in by half an "x", inside its sunken frame each side.
-  return widest + fm.horizontalAdvance(QLatin1Char('x')) / 2 + 2 * frame;
+  return widest + PanelInset(fm, frame);
 }
 
 namespace {
@@ -100,7 +104,7 @@ std::optional<ChoiceAhead>& Ahead() {
 // measures; the first that does not ends the measuring.
 bool EveryTextFits(const QFont& font, const std::vector<QString>& texts, int labelWidth, int frame) {
   const QFontMetrics fm(font);
-  const int room = labelWidth - fm.horizontalAdvance(QLatin1Char('x')) / 2 - 2 * frame;
+  const int room = labelWidth - PanelInset(fm, frame);
   return room >= 0 &&
          std::all_of(texts.begin(), texts.end(), [&](const QString& t) { return fm.horizontalAdvance(t) <= room; });
 }
