@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "table/card_art.h"
+#include "card_art/card_art.h"
 
 int main(int argc, char** argv) {
   if (argc < 4) {

@@ -2,6 +2,8 @@
 // What the player has won and lost over all the matches played, kept across
 // starts: a plain value, and the one rule by which each event of play changes it.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace vesk {
 
@@ -27,6 +29,13 @@ struct StatisticsChange {
   MatchOutcome outcome = MatchOutcome::None;
 
   constexpr bool operator==(const StatisticsChange&) const = default;
+};
+
+// The figures as read from where they are kept.
+struct StatisticsReading {
+  Statistics figures;                // a value that could not be read is 0 here
+  std::vector<std::string> unreadable;  // the names of those values
+  std::string problem;  // what is wrong, where, and what it means; empty when all is well
 };
 
 // The figures after a change. Every count stops at the largest it can hold

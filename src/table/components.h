@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "table/recorded_canvas.h"
+#include "canvas/recorded_canvas.h"
 
 namespace vesk {
 

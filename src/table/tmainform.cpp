@@ -1,6 +1,6 @@
 #include "table/tmainform.h"
 
-#include "table/card_art.h"
+#include "card_art/card_art.h"
 
 #include <algorithm>
 #include <future>

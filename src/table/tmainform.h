@@ -12,7 +12,7 @@
 #include "rules/data.h"
 #include "rules/play.h"
 #include "rules/random.h"
-#include "table/canvas.h"
+#include "canvas/canvas.h"
 #include "table/components.h"
 #include "table/picture_list.h"
 

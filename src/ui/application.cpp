@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "rules/product.h"
-#include "table/card_art.h"
+#include "card_art/card_art.h"
 #include "table/components.h"
 #include "table/status_texts.h"
 #include "ui/status_font.h"

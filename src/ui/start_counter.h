@@ -7,10 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "table/settings_store.h"
+#include "settings/settings_store.h"
 #include "ui/message_box.h"
 
 namespace vesk {
+
+inline constexpr SettingKey StartCountKey{"", "StartCount", INT32_MIN, INT32_MAX, std::nullopt};
 
 // The counter after this start: 0 for the very first, then one more each
 // start, back to 0 at 30. A value already past 30 keeps growing and stops at

@@ -16,13 +16,6 @@ class QPushButton;
 
 namespace vesk {
 
-// The figures as read from where they are kept.
-struct StatisticsReading {
-  Statistics figures;                // a value that could not be read is 0 here
-  std::vector<std::string> unreadable;  // the names of those values
-  std::string problem;  // what is wrong, where, and what it means; empty when all is well
-};
-
 // The texts the dialog shows for its figures.
 QString ShareWonText(int32_t won, int32_t lost);         // "62.5%", "—" before any match
 QString RunText(int32_t run);                            // "3 won in a row", "—" before any

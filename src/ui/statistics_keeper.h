@@ -7,10 +7,21 @@
 #include <string>
 
 #include "rules/statistics.h"
-#include "table/settings_store.h"
-#include "ui/statistics_dlg.h"
+#include "settings/settings_store.h"
 
 namespace vesk {
+
+// What the player has won and lost; a run is positive when won in a row and
+// negative when lost in a row, so it may be as long either way.
+inline constexpr SettingKey StatisticsWonKey{"Statistics", "Won", 0, INT32_MAX, 0};
+inline constexpr SettingKey StatisticsLostKey{"Statistics", "Lost", 0, INT32_MAX, 0};
+inline constexpr SettingKey StatisticsUnfinishedKey{"Statistics", "Unfinished", 0, INT32_MAX, 0};
+inline constexpr SettingKey StatisticsDealsKey{"Statistics", "Deals", 0, INT32_MAX, 0};
+inline constexpr SettingKey StatisticsPlayerWindowsKey{"Statistics", "PlayerWindows", 0, INT32_MAX, 0};
+inline constexpr SettingKey StatisticsComputerWindowsKey{"Statistics", "ComputerWindows", 0, INT32_MAX, 0};
+inline constexpr SettingKey StatisticsRunKey{"Statistics", "Run", -INT32_MAX, INT32_MAX, 0};
+inline constexpr SettingKey StatisticsBestRunKey{"Statistics", "BestRun", 0, INT32_MAX, 0};
+inline constexpr SettingKey StatisticsWorstRunKey{"Statistics", "WorstRun", 0, INT32_MAX, 0};
 
 // The figures in a snapshot of the settings file; a missing value is 0.
 StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot);

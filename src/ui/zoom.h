@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "table/settings_store.h"  // ZoomSteps, kept as ZoomKey
+#include "settings/settings_store.h"
 
 namespace vesk {
+
+inline constexpr int64_t ZoomSteps[] = {100, 150, 200, 250, 300};  // percent, smallest first
+inline constexpr SettingKey ZoomKey{"", "Zoom", 100, 300, 100, ZoomSteps};
 
 bool IsZoomStep(int percent);
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "table/card_art.h"
+#include "card_art/card_art.h"
 #include "table/tmainform.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "table/card_art.h"
+#include "card_art/card_art.h"
 #include "table/tmainform.h"
 
 namespace vesk {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "table/card_art.h"
+#include "card_art/card_art.h"
 #include "table/tmainform.h"
 
 namespace vesk {

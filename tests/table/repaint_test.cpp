@@ -12,7 +12,7 @@
 
 #include "rules/random.h"
 #include "table/keyboard.h"
-#include "table/recorded_canvas.h"
+#include "canvas/recorded_canvas.h"
 #include "table/tmainform.h"
 #include "table_snapshot.h"
 #include "table_fixture.h"

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "table/card_art.h"
+#include "card_art/card_art.h"
 
 namespace vesk {
 namespace {

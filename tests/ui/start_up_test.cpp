@@ -16,7 +16,7 @@
 #include <sstream>
 
 #include "rules/error_log.h"
-#include "table/card_art.h"
+#include "card_art/card_art.h"
 #include "table/tmainform.h"
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"

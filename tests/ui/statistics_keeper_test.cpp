@@ -24,6 +24,7 @@
 #include "rules/random.h"
 #include "rules/statistics_listener.h"
 #include "ui/main_window.h"
+#include "ui/statistics_dlg.h"
 #include "ui/start_up.h"
 
 namespace vesk {

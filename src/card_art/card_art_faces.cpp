@@ -1,7 +1,7 @@
 // Card faces: corner indices, pip layouts, the large ace and the court panel.
 #include <vector>
 
-#include "table/card_art_paint.h"
+#include "card_art/card_art_paint.h"
 
 namespace vesk::art {
 

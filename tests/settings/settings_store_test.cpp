@@ -1,4 +1,4 @@
-#include "table/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::array<int64_t, 5> Ratios{100, 150, 200, 250, 300};
 constexpr SettingKey Zoom{"", "Zoom", 100, 300, 100, Ratios};
+constexpr SettingKey StartCountKey{"", "StartCount", INT32_MIN, INT32_MAX, std::nullopt};
 constexpr SettingKey Won{"Statistics", "Won", 0, INT32_MAX, 0};
 constexpr SettingKey RunKey{"Statistics", "Run", INT32_MIN, INT32_MAX, 0};
 

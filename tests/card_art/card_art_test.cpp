@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "table/canvas.h"
-#include "table/card_art.h"
+#include "canvas/canvas.h"
+#include "card_art/card_art.h"
 #include "support/picture_difference.h"
 #include "support/row_name.h"
 

@@ -4,7 +4,7 @@
 #include <QHash>
 #include <algorithm>
 
-#include "table/card_art_paint.h"
+#include "card_art/card_art_paint.h"
 
 namespace vesk::art {
 

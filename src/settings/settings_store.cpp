@@ -1,4 +1,4 @@
-#include "table/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QDateTime>
 #include <QDir>

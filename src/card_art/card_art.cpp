@@ -1,11 +1,11 @@
 // Looks pictures up by name and paints them at the screen's pixel ratio.
-#include "table/card_art.h"
+#include "card_art/card_art.h"
 
 #include <optional>
 
 #include "rules/geometry.h"
-#include "table/canvas.h"
-#include "table/card_art_paint.h"
+#include "canvas/canvas.h"
+#include "card_art/card_art_paint.h"
 
 namespace vesk {
 

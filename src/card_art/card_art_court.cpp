@@ -2,7 +2,7 @@
 // reads the same whichever way up it is held.
 #include <cmath>
 
-#include "table/card_art_paint.h"
+#include "card_art/card_art_paint.h"
 
 namespace vesk::art {
 

@@ -18,7 +18,7 @@
 #include <span>
 #include <vector>
 
-#include "table/canvas.h"
+#include "canvas/canvas.h"
 
 namespace vesk {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "rules/random.h"
-#include "table/canvas.h"
+#include "canvas/canvas.h"
 #include "table/tmainform.h"
 #include "play/table_driver.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The user's settings file, owned by one class. Every value the program keeps
-// between runs is declared here as a SettingKey, one line each, and read and
-// written only through a SettingsStore.
+// between runs is declared once as a SettingKey, one line each, beside the
+// code that owns the value, and read and written only through a SettingsStore.
 //
 // How to use it:
 //
@@ -60,22 +60,6 @@ struct SettingKey {
   std::optional<int64_t> fallback;   // what a missing value reads as; empty: no value
   std::span<const int64_t> oneOf{};  // when not empty, the only values allowed
 };
-
-inline constexpr SettingKey StartCountKey{"", "StartCount", INT32_MIN, INT32_MAX, std::nullopt};
-inline constexpr int64_t ZoomSteps[] = {100, 150, 200, 250, 300};  // percent, smallest first
-inline constexpr SettingKey ZoomKey{"", "Zoom", 100, 300, 100, ZoomSteps};
-
-// What the player has won and lost; a run is positive when won in a row and
-// negative when lost in a row, so it may be as long either way.
-inline constexpr SettingKey StatisticsWonKey{"Statistics", "Won", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsLostKey{"Statistics", "Lost", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsUnfinishedKey{"Statistics", "Unfinished", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsDealsKey{"Statistics", "Deals", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsPlayerWindowsKey{"Statistics", "PlayerWindows", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsComputerWindowsKey{"Statistics", "ComputerWindows", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsRunKey{"Statistics", "Run", -INT32_MAX, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsBestRunKey{"Statistics", "BestRun", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsWorstRunKey{"Statistics", "WorstRun", 0, INT32_MAX, 0};
 
 struct SettingValue {
   std::optional<int64_t> value;  // the stored value, else the key's fallback

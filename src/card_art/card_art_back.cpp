@@ -1,5 +1,5 @@
 // The card back and the empty slot.
-#include "table/card_art_paint.h"
+#include "card_art/card_art_paint.h"
 
 namespace vesk::art {
 

@@ -1,5 +1,5 @@
 // The broken window that marks a penalty, and the program's own picture.
-#include "table/card_art_paint.h"
+#include "card_art/card_art_paint.h"
 
 namespace vesk::art {
 

@@ -1,4 +1,4 @@
-#include "table/recorded_canvas.h"
+#include "canvas/recorded_canvas.h"
 
 #include <QRegion>
 

@@ -1,4 +1,4 @@
-#include "table/canvas.h"
+#include "canvas/canvas.h"
 
 #include <QPainter>
 
