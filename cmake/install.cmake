@@ -1,6 +1,6 @@
 # What `cmake --install` puts under the prefix, and the Debian package made
 # from it: the program, its desktop entry, icons, AppStream metainfo, manual
-# page and help pages.
+# page, help pages, licence and changelog.
 include(GNUInstallDirs)
 
 set(VESK_APP_ID org.xolsoft.Vesk)
@@ -16,7 +16,23 @@ install and package the release build instead (cmake --preset release; \
 cmake --build --preset release; cmake --install build/release).\")")
 endif()
 
-install(TARGETS vesk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A game installed for the whole system goes where Debian keeps games; any
+# other prefix keeps bin/. The prefix is known only when installing, so the
+# folder is chosen then.
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(VESK_GAMES_DIR games)
+  else()
+    set(VESK_GAMES_DIR ${CMAKE_INSTALL_BINDIR})
+  endif()")
+install(TARGETS vesk RUNTIME DESTINATION "\${VESK_GAMES_DIR}")
+# Stripped as Debian strips: the compiler's notes go with the symbols.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${VESK_GAMES_DIR}/vesk\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 
 install(FILES ${VESK_RESOURCES}/${VESK_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -33,8 +49,30 @@ if(NOT VESK_MAN_TITLE STREQUAL ".TH VESK 6 \"${VESK_RELEASE_DATE}\" \"Vesk ${PRO
   message(FATAL_ERROR "resources/vesk.6 says ${VESK_MAN_TITLE}: its date and version must be "
                       "${VESK_RELEASE_DATE} and ${PROJECT_VERSION}")
 endif()
-configure_file(${VESK_RESOURCES}/vesk.6 ${VESK_GENERATED}/vesk.6 COPYONLY)
-install(FILES ${VESK_GENERATED}/vesk.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Manual pages and changelogs are kept compressed, without a time stamp in
+# the gzip header, so the same sources give the same bytes.
+function(vesk_gzip source output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND gzip -9nc ${source} > ${output}
+    DEPENDS ${source}
+    COMMENT "Compressing ${output}"
+    VERBATIM)
+endfunction()
+vesk_gzip(${VESK_RESOURCES}/vesk.6 ${VESK_GENERATED}/vesk.6.gz)
+install(FILES ${VESK_GENERATED}/vesk.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+# The changelog is the history of releases, in Debian's format; its newest
+# entry must be this build's.
+file(STRINGS ${VESK_RESOURCES}/changelog VESK_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT VESK_CHANGELOG_TOP MATCHES "^vesk \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "resources/changelog starts with '${VESK_CHANGELOG_TOP}': "
+                      "its newest entry must be version ${PROJECT_VERSION}")
+endif()
+vesk_gzip(${VESK_RESOURCES}/changelog ${VESK_GENERATED}/changelog.gz)
+add_custom_target(vesk-compressed ALL DEPENDS ${VESK_GENERATED}/vesk.6.gz ${VESK_GENERATED}/changelog.gz)
+install(FILES ${VESK_GENERATED}/changelog.gz ${VESK_RESOURCES}/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vesk)
 
 # The scalable icon is the drawing itself; the PNGs are painted at build time.
 if(EXISTS ${VESK_RESOURCES}/icons/vesk.svg)
@@ -47,6 +85,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/icons.cmake)
 # The help is compiled into the program; its pages are also readable on their own.
 if(IS_DIRECTORY ${VESK_RESOURCES}/help)
   install(DIRECTORY ${VESK_RESOURCES}/help/ DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vesk/help)
+  # Registered with doc-base, so the system's documentation browsers list it.
+  install(FILES ${VESK_RESOURCES}/vesk.doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME vesk)
 endif()
 
 # The Debian package. Packaging and installing take the build as it stands
@@ -67,6 +107,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://xolsoft.org/vesk/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Shipped without its symbols; the build folder keeps the unstripped binary.
+set(CPACK_STRIP_FILES ON)
 # Qt finds its platform plugins at run time, so no library names them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-core, fonts-dejavu-extra")
 include(CPack)

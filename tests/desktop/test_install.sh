@@ -30,11 +30,15 @@ if [ -n "${VESK_SANITIZED_BUILD:-}" ]; then
 fi
 
 echo "Installed under /usr:"
-(cd "$stage" && find . -mindepth 1 \( -type f -o -type l \) -printf '%P\t%s bytes\n' | grep -v '^install.log\|^refused' | sort) \
+(cd "$stage" && find . -mindepth 1 \( -type f -o -type l \) -printf '%P\t%s bytes\n' | grep -v '^install.log\|^refused\|^elsewhere' | sort) \
   | tee "$artifacts/installed-files.txt"
 
-# The program.
-[ -x "$root/bin/vesk" ] || fail "bin/vesk is not an installed executable"
+# The program: where Debian keeps games under /usr, in bin/ under any other prefix.
+[ -x "$root/games/vesk" ] || fail "games/vesk is not an installed executable"
+[ ! -e "$root/bin/vesk" ] || fail "bin/vesk is installed under /usr as well as games/vesk"
+DESTDIR="$stage/elsewhere" cmake --install "$build" --prefix /opt/vesk >"$stage/elsewhere.log" \
+  || { cat "$stage/elsewhere.log"; echo "FAIL: cmake --install --prefix /opt/vesk"; exit 1; }
+[ -x "$stage/elsewhere/opt/vesk/bin/vesk" ] || fail "bin/vesk is not installed under the prefix /opt/vesk"
 
 # The desktop entry names an installed program and an installed icon.
 desktop=$root/share/applications/$id.desktop
@@ -42,7 +46,7 @@ check_file "$desktop"
 if [ -f "$desktop" ]; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate $id.desktop"
   exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-  [ -x "$root/bin/$exec_cmd" ] || fail "Exec=$exec_cmd is not in bin/"
+  [ -x "$root/games/$exec_cmd" ] || fail "Exec=$exec_cmd is not in games/"
   icon=$(sed -n 's/^Icon=//p' "$desktop")
   [ "$icon" = "$id" ] || fail "Icon=$icon is not the desktop id $id"
   grep -qx 'Categories=Game;CardGame;' "$desktop" || fail "Categories are not Game;CardGame;"
@@ -69,7 +73,7 @@ if [ -f "$metainfo" ]; then
   appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate $id.metainfo.xml"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "metainfo does not launch $id.desktop"
-  version=$("$root/bin/vesk" --version | grep -o '[0-9][0-9.]*' | head -n1)
+  version=$("$root/games/vesk" --version | grep -o '[0-9][0-9.]*' | head -n1)
   grep -q "<release version=\"$version\"" "$metainfo" \
     || fail "metainfo has no release $version, the version the program reports"
   for tag in screenshot content_rating description project_license; do
@@ -77,14 +81,14 @@ if [ -f "$metainfo" ]; then
   done
 fi
 
-# The manual page: renders without warnings and names every option --help lists.
-man6=$root/share/man/man6/vesk.6
+# The manual page, compressed: renders without warnings and names every option --help lists.
+man6=$root/share/man/man6/vesk.6.gz
 check_file "$man6"
 if [ -f "$man6" ]; then
-  warnings=$(groff -man -Tutf8 -ww -z "$man6" 2>&1 || true)
+  warnings=$(zcat "$man6" | groff -man -Tutf8 -ww -z 2>&1 || true)
   [ -z "$warnings" ] || fail "groff warns about vesk.6: $warnings"
-  rendered=$(groff -man -Tutf8 -P-cbou "$man6" 2>/dev/null)
-  options=$("$root/bin/vesk" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
+  rendered=$(zcat "$man6" | groff -man -Tutf8 -P-cbou 2>/dev/null)
+  options=$("$root/games/vesk" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
   [ -n "$options" ] || fail "vesk --help lists no options"
   for opt in $options --help --version --seed --trace; do
     grep -q -- "$opt" <<<"$rendered" || fail "vesk.6 does not describe $opt"
@@ -97,6 +101,21 @@ if [ -d "$source_dir/resources/help" ]; then
     check_file "$root/share/doc/vesk/help/$page"
   done < <(cd "$source_dir/resources/help" && find . -type f -name '*.html' -printf '%P\n')
   [ -n "$(find "$root/share/doc/vesk/help" -name '*.html' 2>/dev/null)" ] || fail "no help pages installed"
+fi
+
+# The licence and the history of releases, where Debian looks for them.
+copyright=$root/share/doc/vesk/copyright
+check_file "$copyright"
+if [ -f "$copyright" ]; then
+  head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    || fail "copyright is not in the machine-readable format"
+  grep -q '^License: GPL-3.0-or-later$' "$copyright" || fail "copyright names no GPL-3.0-or-later"
+fi
+changelog=$root/share/doc/vesk/changelog.gz
+check_file "$changelog"
+if [ -f "$changelog" ]; then
+  version=$("$root/games/vesk" --version | grep -o '[0-9][0-9.]*' | head -n1)
+  zcat "$changelog" | head -n1 | grep -q "^vesk ($version) " || fail "changelog's newest entry is not $version"
 fi
 
 if [ "$failures" -ne 0 ]; then
