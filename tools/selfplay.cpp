@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cerrno>
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "play/session.h"
+#include "rules/arguments.h"
 #include "rules/trace.h"
 
 namespace vesk {
@@ -30,12 +33,11 @@ struct Options {
   bool signature = false;
 };
 
+// Read as the game reads its seed, so both refuse the same texts.
 bool ParseNumber(const char* text, long min, long& out) {
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(text, &end, 10);
-  if (errno || end == text || *end || v < min) return false;
-  out = static_cast<long>(v);
+  const std::optional<uint64_t> v = ReadWholeNumber(text);
+  if (!v || *v < static_cast<uint64_t>(min) || *v > static_cast<uint64_t>(LONG_MAX)) return false;
+  out = static_cast<long>(*v);
   return true;
 }
 
@@ -54,6 +56,7 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
       const char* v = value();
       if (!v) return BadArguments(a + " needs a value");
       long n = 0;
+      const std::string refused = "'" + Echoed(v) + "' is not ";
       if (a == "--trace") {
         o.trace = v;
       } else if (a == "--matches") {
@@ -63,11 +66,12 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
         if (!ParseNumber(v, 1, n)) return BadArguments("--abort-every needs a whole number of 1 or more");
         o.abortEvery = n;
       } else {
-        if (!ParseNumber(v, 0, n)) return BadArguments("--seed needs a whole number of 0 or more");
-        o.seed = static_cast<uint64_t>(n);
+        const std::optional<uint64_t> seed = ReadWholeNumber(v);
+        if (!seed) return BadArguments("--seed: " + refused + SeedRange);
+        o.seed = *seed;
       }
     } else {
-      return BadArguments("unknown argument \"" + a + "\"");
+      return BadArguments("unknown argument \"" + Echoed(a) + "\"");
     }
   }
   if (o.signature && argc > 2) return BadArguments("--signature takes no other argument");
@@ -77,6 +81,18 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
 int Main(int argc, char** argv) {
   Options o;
   if (auto rc = Parse(argc, argv, o)) return *rc;
+  // Before anything else starts, so that a bad file is all the run says.
+  std::ofstream file;
+  if (!o.trace.empty() && !o.signature) {
+    errno = 0;
+    file.open(o.trace, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!file) {
+      const int why = errno;
+      std::fprintf(stderr, "vesk-selfplay: cannot write the trace file \"%s\": %s\n", Echoed(o.trace).c_str(),
+                   why ? std::strerror(why) : "it cannot be opened");
+      return 2;
+    }
+  }
 
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   int qargc = 1;
@@ -89,14 +105,8 @@ int Main(int argc, char** argv) {
   if (o.signature) {
     ok = PlaySignatureSessions(tally);
   } else {
-    std::ofstream file;
     std::unique_ptr<TraceWriter> trace;
     if (!o.trace.empty()) {
-      file.open(o.trace, std::ios::out | std::ios::trunc | std::ios::binary);
-      if (!file) {
-        std::fprintf(stderr, "vesk-selfplay: cannot write the trace file \"%s\"\n", o.trace.c_str());
-        return 2;
-      }
       trace = std::make_unique<TraceWriter>(file);
       trace->OnFailure = [&o](const std::string& reason) {
         std::fprintf(stderr, "vesk-selfplay: the trace stopped being written to \"%s\": %s\n",

@@ -1,28 +1,15 @@
 #include "ui/command_line.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "rules/arguments.h"
 
 namespace vesk {
 
 namespace {
 
-// Echoed arguments come from outside: control bytes are not passed to the terminal.
-std::string Printable(const std::string& s) {
-  std::string out;
-  for (char c : s) out.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c);
-  return out;
-}
-
 std::string ParseSeed(Options& o, const std::string& v) {
-  const std::string refused = "'" + Printable(v) + "' is not a whole number from 0 to 18446744073709551615";
-  if (v.empty() || v.size() > 20) return refused;
-  for (char c : v)
-    if (c < '0' || c > '9') return refused;
-  errno = 0;
-  const unsigned long long n = std::strtoull(v.c_str(), nullptr, 10);
-  if (errno == ERANGE) return refused;
-  o.seed = static_cast<uint64_t>(n);
+  const std::optional<uint64_t> seed = ReadWholeNumber(v);
+  if (!seed) return "'" + Echoed(v) + "' is not " + SeedRange;
+  o.seed = *seed;
   return {};
 }
 
@@ -78,13 +65,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0 || arg == "--") return fail("unexpected argument '" + Printable(arg) + "'");
+    if (arg.rfind("--", 0) != 0 || arg == "--") return fail("unexpected argument '" + Echoed(arg) + "'");
     const std::size_t eq = arg.find('=');
     const std::string name = arg.substr(0, eq);
     const OptionDefinition* option = nullptr;
     for (const OptionDefinition& o : OptionTable())
       if (o.name == name) option = &o;
-    if (!option) return fail("unknown option '" + Printable(name) + "'");
+    if (!option) return fail("unknown option '" + Echoed(name) + "'");
     std::string value;
     if (option->valueName.empty()) {
       if (eq != std::string::npos) return fail(name + " takes no value");
