@@ -1,6 +1,7 @@
 #include "ui/start_counter.h"
 
 #include <limits>
+#include <memory>
 
 namespace vesk {
 
@@ -11,34 +12,42 @@ int32_t NextStartCount(std::optional<int32_t> stored) {
   return n == 30 ? 0 : n;
 }
 
-StartCountStep StepStartCount(const SettingsStore& store) {
-  int32_t n = 0;
-  std::string failure = store.Update([&n](const SettingsSnapshot& now, SettingChanges& changes) {
-    const SettingValue stored = now.Get(StartCountKey);
-    if (!stored.problem.empty()) return stored.problem;
-    n = NextStartCount(stored.value ? std::optional<int32_t>(static_cast<int32_t>(*stored.value)) : std::nullopt);
-    changes.Set(StartCountKey, n);
-    return std::string();
-  });
-  if (!failure.empty()) return {std::nullopt, std::move(failure)};
-  return {n, {}};
+void QueueStartCount(SettingsWriter& writer, std::function<void(const StartCountStep&)> done) {
+  // Set anew at every try, on the counter as the file holds it then.
+  auto n = std::make_shared<int32_t>(0);
+  writer.Queue(
+      "the start counter",
+      [n](const SettingsSnapshot& now, SettingChanges& changes) {
+        const SettingValue stored = now.Get(StartCountKey);
+        if (!stored.problem.empty()) return stored.problem;
+        *n = NextStartCount(stored.value ? std::optional<int32_t>(static_cast<int32_t>(*stored.value))
+                                         : std::nullopt);
+        changes.Set(StartCountKey, *n);
+        return std::string();
+      },
+      [n, done = std::move(done)](SettingsWriter::Outcome outcome, const std::string& why) {
+        if (!done) return;
+        if (outcome == SettingsWriter::Outcome::Written)
+          done({*n, {}, false});
+        else
+          done({std::nullopt, why, outcome == SettingsWriter::Outcome::Kept});
+      });
 }
 
 std::optional<int32_t> FormShow(const StartCountStep& stepped, const FormShowSteps& steps) {
   if (!stepped.written) {
+    const std::string tail = "\"New deal\" in the \"Game\" menu starts a match.";
     if (steps.message)
-      steps.message("The start counter could not be kept.\n\n" + stepped.failure +
-                    "\n\nNothing in the settings has been changed. \"New deal\" in the "
-                    "\"Game\" menu starts a match.");
+      steps.message(stepped.kept ? "The start counter could not be written.\n\n" + stepped.failure +
+                                       "\n\nThis start is kept and counted as soon as the settings file can be "
+                                       "written. " + tail
+                                 : "The start counter could not be kept.\n\n" + stepped.failure +
+                                       "\n\nNothing in the settings has been changed. " + tail);
     return std::nullopt;
   }
   if (*stepped.written == 0 && steps.introduction) steps.introduction();
   if (steps.startMatch) steps.startMatch();
   return stepped.written;
-}
-
-std::optional<int32_t> FormShow(const SettingsStore& store, const FormShowSteps& steps) {
-  return FormShow(StepStartCount(store), steps);
 }
 
 }  // namespace vesk

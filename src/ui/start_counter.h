@@ -8,6 +8,7 @@
 #include <string>
 
 #include "settings/settings_store.h"
+#include "settings/settings_writer.h"
 #include "ui/message_box.h"
 
 namespace vesk {
@@ -25,21 +26,24 @@ struct FormShowSteps {
   std::function<void()> startMatch;    // as "&New deal" does
 };
 
-// The counter stepped in the store: the value written, or why nothing was.
-// It is read and written under the store's lock, so two copies started at
-// once both count.
+// What became of the counter's step: the value written, or why nothing was.
+// kept: the file could not take it now; the step stays queued and is counted
+// when it can be, on the counter as the file holds it then.
 struct StartCountStep {
   std::optional<int32_t> written;
   std::string failure;  // empty when written
+  bool kept = false;
 };
-StartCountStep StepStartCount(const SettingsStore& store);
+
+// Queues the counter's step. It is read and written under the store's lock,
+// so two copies started at once both count. done is told on the writer's
+// thread after every try.
+void QueueStartCount(SettingsWriter& writer, std::function<void(const StartCountStep&)> done);
 
 // What happens when the main window is first shown, once the counter has
 // been stepped: show the introduction when it is 0, start a match. When the
 // store failed the player is told and nothing else happens. Returns the
 // counter written, if any.
 std::optional<int32_t> FormShow(const StartCountStep& stepped, const FormShowSteps& steps);
-// Both, in that order.
-std::optional<int32_t> FormShow(const SettingsStore& store, const FormShowSteps& steps);
 
 }  // namespace vesk

@@ -5,9 +5,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <chrono>
 #include <future>
+#include <vector>
 #include <system_error>
 
 #include "rules/statistics_listener.h"
@@ -33,9 +36,20 @@ Program::Program(Options options, StartUpSeams seams)
     : options_(std::move(options)), seams_(std::move(seams)) {
   if (!seams_.store) seams_.store = std::make_unique<SettingsStore>();
   if (!seams_.totalMemory) seams_.totalMemory = TotalPhysicalMemory;
+  writer_ = std::make_unique<SettingsWriter>(*seams_.store);
 }
 
-Program::~Program() = default;
+Program::~Program() { writer_.reset(); }
+
+void Program::OnGuiThread(std::function<void()> run) {
+  QMetaObject::invokeMethod(&gui_, std::move(run), Qt::QueuedConnection);
+}
+
+void Program::TellKept(const std::string& text) {
+  if (keptTold_) return;
+  keptTold_ = true;
+  Message(text);
+}
 
 void Program::Message(const std::string& text) {
   if (seams_.messageBox)
@@ -88,12 +102,15 @@ bool Program::Create() {
     trace_->OnFailure = [this](const std::string& reason) { TraceFailed(reason); };
     form_->play.Listeners.Add(*trace_);
   }
-  statistics_ = std::make_unique<StatisticsKeeper>(*seams_.store);
-  // Play goes on whatever becomes of a write; the dialog tells what did not go in.
-  statisticsListener_ = std::make_unique<StatisticsListener>([this](const StatisticsChange& change) {
-    StartCountSettled();
-    statistics_->Record(change);
+  statistics_ = std::make_unique<StatisticsKeeper>(*writer_, [this](const std::string& why) {
+    OnGuiThread([this, why] {
+      TellKept("The statistics could not be written.\n\n" + why +
+               "\n\nWhat was counted is kept and written as soon as the settings file can be written.");
+    });
   });
+  // Play goes on whatever becomes of a write; the dialog tells what did not go in.
+  statisticsListener_ = std::make_unique<StatisticsListener>(
+      [this](const StatisticsChange& change) { statistics_->Record(change); });
   form_->play.Listeners.Add(*statisticsListener_);
   if (!form_->FormCreate(options_.seed)) return false;
 
@@ -118,14 +135,8 @@ TFirstStartDlg* Program::FirstStartDlg() {
 
 void Program::Show() {
   if (!window_) return;
-  if (!shown_) {
-    // Its file is written and synced to the disk while the window goes up.
-    try {
-      startCount_ = std::async(std::launch::async, [store = seams_.store.get()] { return StepStartCount(*store); });
-    } catch (const std::system_error&) {
-      // No thread to spare: FormShow steps it.
-    }
-  }
+  // Its file is written and synced to the disk while the window goes up.
+  if (!shown_) StepStartCount();
   window_->show();
   if (shown_) return;
   shown_ = true;
@@ -133,30 +144,78 @@ void Program::Show() {
   QTimer::singleShot(0, window_.get(), [this] { FormShow(); });
 }
 
-void Program::StartCountSettled() {
-  if (startCount_.valid()) startCount_.wait();
+bool Program::WriteSettingsNow() { return writer_->Flush(); }
+
+void Program::End() {
+  if (WriteSettingsNow()) return;
+  std::vector<std::string> lost;
+  for (const std::string& what : writer_->Unwritten())
+    if (std::find(lost.begin(), lost.end(), what) == lost.end()) lost.push_back(what);
+  std::string list;
+  for (size_t i = 0; i < lost.size(); ++i) list += (i == 0 ? "" : i + 1 == lost.size() ? " and " : ", ") + lost[i];
+  const std::string why = writer_->LastFailure();
+  std::fprintf(stderr, "vesk: not written to the settings file, lost as the program ends: %s. %s\n", list.c_str(),
+               why.c_str());
+  Message("Some changes could not be written to the settings file and are lost as the program ends: " + list +
+          ".\n\n" + why);
+}
+
+void Program::StepStartCount() {
+  if (counterQueued_) return;
+  counterQueued_ = true;
+  QueueStartCount(*writer_, [this](const StartCountStep& step) { OnGuiThread([this, step] { StartCountTried(step); }); });
+}
+
+void Program::StartCountTried(const StartCountStep& step) {
+  // Its first try decides; one kept and written later changes nothing shown.
+  if (counter_) return;
+  counter_ = step;
+  if (step.kept) keptTold_ = true;  // FormShow tells it
+  if (formShowAsked_) FormShowOnceCounted();
 }
 
 void Program::KeepZoom(int percent) {
-  StartCountSettled();
-  const std::string failure = seams_.store->Update([percent](const SettingsSnapshot&, SettingChanges& changes) {
-    changes.Set(ZoomKey, percent);  // over a bad value too: the player has chosen
-    return std::string();
-  });
-  // Told once: every step of the zoom would tell it again.
-  if (failure.empty() || zoomNotKeptTold_) return;
-  zoomNotKeptTold_ = true;
-  Message("The zoom could not be kept.\n\n" + failure + "\n\nNothing in the settings has been changed.");
+  writer_->Queue(
+      "the zoom",
+      [percent](const SettingsSnapshot&, SettingChanges& changes) {
+        changes.Set(ZoomKey, percent);  // over a bad value too: the player has chosen
+        return std::string();
+      },
+      [this](SettingsWriter::Outcome outcome, const std::string& why) {
+        if (outcome == SettingsWriter::Outcome::Written) return;
+        OnGuiThread([this, outcome, why] {
+          if (outcome == SettingsWriter::Outcome::Kept) {
+            TellKept("The zoom could not be written.\n\n" + why +
+                     "\n\nIt is kept and written as soon as the settings file can be written.");
+            return;
+          }
+          // Told once: every step of the zoom would tell it again.
+          if (zoomNotKeptTold_) return;
+          zoomNotKeptTold_ = true;
+          Message("The zoom could not be kept.\n\n" + why + "\n\nNothing in the settings has been changed.");
+        });
+      });
 }
 
 void Program::FormShow() {
+  StepStartCount();
+  formShowAsked_ = true;
+  if (counter_) FormShowOnceCounted();
+}
+
+void Program::FormShowOnceCounted() {
+  if (formShowDone_) return;
+  formShowDone_ = true;
   if (!zoomProblem_.empty()) Message(zoomProblem_);
   FormShowSteps steps;
   steps.message = [this](const std::string& text) { Message(text); };
   steps.introduction = [this] { Exec(*FirstStartDlg()); };
-  // The window follows through the form's OnChanged.
-  steps.startMatch = [this] { form_->mnStartClick(); };
-  vesk::FormShow(startCount_.valid() ? startCount_.get() : StepStartCount(*seams_.store), steps);
+  // The window follows through the form's OnChanged. The player may have
+  // dealt already while the counter was held up by another copy's lock.
+  steps.startMatch = [this] {
+    if (form_->data.PackPos == 0) form_->mnStartClick();
+  };
+  vesk::FormShow(*counter_, steps);
 }
 
 void Program::mbAboutClick() { Exec(*aboutDlg_); }
@@ -168,11 +227,20 @@ void Program::mbGetHelpClick() {
 }
 
 void Program::mnStatisticsClick() {
-  StartCountSettled();
   if (!statisticsDlg_) {
     StatisticsDialog::Hooks hooks;
     hooks.read = [this] { return statistics_->Read(); };
-    hooks.reset = [this] { return statistics_->Reset(); };
+    hooks.reset = [this] {
+      const std::shared_future<std::string> outcome = statistics_->Reset([this] {
+        OnGuiThread([this] {
+          if (statisticsDlg_ && statisticsDlg_->isVisible()) statisticsDlg_->Refresh();
+        });
+      });
+      // A moment, so that the figures shown are the reset ones; a reset held
+      // up longer is shown as it comes.
+      if (outcome.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) return std::string();
+      return outcome.get();
+    };
     hooks.message = [this](const std::string& text) { Message(text); };
     statisticsDlg_ = new StatisticsDialog(std::move(hooks), window_.get());
   } else {
@@ -186,7 +254,9 @@ int RunVesk(const Options& options, StartUpSeams seams) {
   Program program(options, std::move(seams));
   if (!program.Create()) return 1;
   program.Show();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  program.End();
+  return status;
 }
 
 }  // namespace vesk

@@ -3,10 +3,11 @@
 // introduction and the help, made in that order, and what happens when the
 // main window is first shown.
 #include <QImage>
+#include <QObject>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -52,9 +53,19 @@ class Program {
   // told and nothing is shown.
   bool Create();
   // Shows the main window; FormShow follows as soon as it is on the screen.
-  // The first time, the start counter is stepped meanwhile on another thread.
+  // The first time, the start counter is stepped meanwhile by the writer.
   void Show();
+  // The program is ending, its windows closed: what the settings file has
+  // not taken yet is tried once more, and the player told of what is lost.
+  void End();
+  // Tries now what the settings file has not taken and waits for it: true
+  // when nothing is left. It may wait as long as another copy holds the
+  // file's lock, so only where that harms nobody: at the end, or in a test
+  // about to read the file.
+  bool WriteSettingsNow();
 
+  // Steps the counter, if Show has not, and carries on once its outcome is
+  // known: at once when it is, else as soon as it comes.
   void FormShow();
   void mbAboutClick();
   void mbGetHelpClick();
@@ -73,11 +84,20 @@ class Program {
   void Exec(QDialog& dialog);
   void KeepZoom(int percent);
   void TraceFailed(const std::string& reason);
-  // Waits for the counter being stepped, so that nothing else writes the store meanwhile.
-  void StartCountSettled();
+  void StepStartCount();
+  void StartCountTried(const StartCountStep& step);
+  void FormShowOnceCounted();
+  // Runs on the GUI thread, whatever thread asks.
+  void OnGuiThread(std::function<void()> run);
+  // The first change the settings file could not take is told; the rest are kept quietly.
+  void TellKept(const std::string& text);
 
   Options options_;
   StartUpSeams seams_;
+  // Every write to the settings goes through it; stopped first when the
+  // program goes, so nothing it tells arrives at a member already gone.
+  std::unique_ptr<SettingsWriter> writer_;
+  QObject gui_;  // what the writer's outcomes are posted to
   std::unique_ptr<TraceWriter> trace_;
   // Made before the form and gone after it: the form tells them of play to its end.
   std::unique_ptr<StatisticsKeeper> statistics_;
@@ -89,9 +109,13 @@ class Program {
   HelpWindow* help_ = nullptr;             // owned by the window, made at first use
   StatisticsDialog* statisticsDlg_ = nullptr;  // owned by the window, made at first use
   bool shown_ = false;
-  std::future<StartCountStep> startCount_;  // stepped while the window is first shown
+  bool counterQueued_ = false;
+  std::optional<StartCountStep> counter_;  // its first try, which decides
+  bool formShowAsked_ = false;
+  bool formShowDone_ = false;
   std::string zoomProblem_;  // told when the window is first shown
   bool zoomNotKeptTold_ = false;
+  bool keptTold_ = false;
 };
 
 // The whole program after the command line: make, show, run the event loop

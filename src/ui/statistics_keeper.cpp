@@ -1,6 +1,10 @@
 #include "ui/statistics_keeper.h"
 
+#include <algorithm>
 #include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace vesk {
 
@@ -27,6 +31,9 @@ const char* const NotCounted = "Nothing more is counted until you reset the stat
 // A file that did not read cleanly is never written, a reset included.
 const char* const FileNotCounted =
     "Nothing more is counted until the settings file is mended or removed.";
+
+// How the writer names these changes for the player.
+const char* const KeptName = "the statistics";
 
 void SetAll(const Statistics& s, SettingChanges& changes) {
   for (const Figure& f : Figures) changes.Set(f.key, s.*f.member);
@@ -56,35 +63,53 @@ StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot) {
 }
 
 StatisticsReading StatisticsKeeper::Read() const {
-  StatisticsReading r = ReadStatistics(store_.Read());
-  if (r.problem.empty() && !lastFailure_.empty())
-    r.problem = "The last change to the statistics could not be written.\n" + lastFailure_;
+  StatisticsReading r = ReadStatistics(writer_.Store().Read());
+  if (!r.problem.empty()) return r;
+  const std::vector<std::string> left = writer_.Unwritten();
+  const std::string failure = writer_.LastFailure();
+  if (!failure.empty() && std::find(left.begin(), left.end(), KeptName) != left.end())
+    r.problem = "Changes to the statistics could not be written yet: they are kept, and written as soon as the "
+                "settings file can be written.\n" + failure;
   return r;
 }
 
-std::string StatisticsKeeper::Record(const StatisticsChange& change) {
-  bool damaged = false;
-  const std::string failure = store_.Update([&](const SettingsSnapshot& now, SettingChanges& changes) {
+void StatisticsKeeper::Queue(SettingsStore::Change change, SettingsWriter::Done done) {
+  writer_.Queue(KeptName, std::move(change),
+                [kept = kept_, done = std::move(done)](SettingsWriter::Outcome outcome, const std::string& why) {
+                  if (outcome == SettingsWriter::Outcome::Kept && kept) kept(why);
+                  if (done) done(outcome, why);
+                });
+}
+
+void StatisticsKeeper::Record(const StatisticsChange& change) {
+  // Refused only when the figures do not read: the dialog tells that already.
+  Queue([change](const SettingsSnapshot& now, SettingChanges& changes) {
     const StatisticsReading r = ReadStatistics(now);
-    if (!r.problem.empty()) {
-      damaged = true;
-      return r.problem;
-    }
+    if (!r.problem.empty()) return r.problem;
     SetAll(Applied(r.figures, change), changes);
     return std::string();
   });
-  // Damaged figures are the dialog's to tell already, not a failed write.
-  lastFailure_ = damaged ? std::string() : failure;
-  return failure;
 }
 
-std::string StatisticsKeeper::Reset() {
-  const std::string failure = store_.Update([](const SettingsSnapshot&, SettingChanges& changes) {
-    SetAll(Statistics{}, changes);
-    return std::string();
-  });
-  if (failure.empty()) lastFailure_.clear();
-  return failure;
+std::shared_future<std::string> StatisticsKeeper::Reset(std::function<void()> tried) {
+  struct Told {
+    std::promise<std::string> promise;
+    bool told = false;  // by the first try: a kept reset is done later all the same
+  };
+  auto told = std::make_shared<Told>();
+  std::shared_future<std::string> outcome = told->promise.get_future().share();
+  Queue(
+      [](const SettingsSnapshot&, SettingChanges& changes) {
+        SetAll(Statistics{}, changes);
+        return std::string();
+      },
+      [told, tried = std::move(tried)](SettingsWriter::Outcome o, const std::string& why) {
+        if (told->told) return;
+        told->told = true;
+        told->promise.set_value(o == SettingsWriter::Outcome::Refused ? why : std::string());
+        if (tried) tried();
+      });
+  return outcome;
 }
 
 }  // namespace vesk

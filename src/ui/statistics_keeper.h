@@ -1,13 +1,18 @@
 #pragma once
 // Where the statistics are kept: the group [Statistics] of the settings file.
-// Every change is made under the file's lock on the figures as they stand in
-// the file then, so two copies of the program playing at once both count.
-// Figures that did not read cleanly are never written over, save by Reset;
-// a file that did not read cleanly is not written at all.
+// Every change is queued on the settings writer and made under the file's
+// lock on the figures as they stand in the file then, so two copies of the
+// program playing at once both count; a change the file could not take is
+// kept and made later, on the figures as they stand then. Figures that did
+// not read cleanly are never written over, save by Reset; a file that did not
+// read cleanly is not written at all.
+#include <functional>
+#include <future>
 #include <string>
 
 #include "rules/statistics.h"
 #include "settings/settings_store.h"
+#include "settings/settings_writer.h"
 
 namespace vesk {
 
@@ -28,20 +33,27 @@ StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot);
 
 class StatisticsKeeper {
  public:
-  // The store must outlive the keeper.
-  explicit StatisticsKeeper(const SettingsStore& store) : store_(store) {}
+  // Told on the writer's thread each time a change could not be written, with why.
+  using KeptFn = std::function<void(const std::string& why)>;
+  // The writer must outlive the keeper.
+  explicit StatisticsKeeper(SettingsWriter& writer, KeptFn kept = {}) : writer_(writer), kept_(std::move(kept)) {}
 
-  // The figures as they stand now, with what is wrong with them, if anything.
+  // The figures as the file holds them now, with what is wrong with them, if
+  // anything, and whether changes are still waiting to be written.
   StatisticsReading Read() const;
-  // Counts one change. "" when it was written, else why it was not; play
-  // goes on either way, and the dialog tells the player.
-  std::string Record(const StatisticsChange& change);
-  // Every figure back to 0, damaged ones too. "" or why it could not be done.
-  std::string Reset();
+  // Counts one change; play goes on whatever becomes of it.
+  void Record(const StatisticsChange& change);
+  // Every figure back to 0, damaged ones too, after what was counted before.
+  // Its outcome once tried: "" when done or kept to be done later, else why
+  // it was refused; tried is told then too, on the writer's thread.
+  std::shared_future<std::string> Reset(std::function<void()> tried = {});
 
  private:
-  const SettingsStore& store_;
-  std::string lastFailure_;  // of the last Record; cleared by one that works
+  void Queue(SettingsStore::Change change, SettingsWriter::Done done = {});
+
+  SettingsWriter& writer_;
+  KeptFn kept_;
 };
+
 
 }  // namespace vesk

@@ -18,6 +18,7 @@
 #include "table/tmainform.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
+#include "support/settled.h"
 
 namespace vesk::test {
 
@@ -63,11 +64,15 @@ struct Started {
     program->Show();
     EXPECT_EQ(Window().screen(), Screen(screen));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window()));
-    QCoreApplication::processEvents();  // the first show's deal
+    QCoreApplication::processEvents();  // the first show
+    Settle();                           // its deal, once the counter is stepped
   }
+  // What the program wrote and told has landed.
+  void Settle() const { test::Settle(*program); }
   MainWindow& Window() { return *program->Window(); }
   TMainForm& Form() { return program->Form(); }
   QByteArray Settings() const {
+    Settle();
     QFile f(dir.filePath("Vesk.conf"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }

@@ -190,11 +190,13 @@ TEST(ZoomKept, AFileThatCannotBeWrittenIsToldOnceAndLeftAsItWas) {
   EXPECT_EQ(s.messages[0].find("zoom"), std::string::npos) << s.messages[0];
   s.Window().ZoomInAction()->trigger();
   EXPECT_EQ(s.Window().Zoom(), 150) << "the zoom changes all the same";
+  s.Settle();
   ASSERT_EQ(s.messages.size(), 2u);
   EXPECT_EQ(s.messages[1].rfind("The zoom could not be kept.", 0), 0u) << s.messages[1];
   EXPECT_NE(s.messages[1].find(s.dir.filePath("Vesk.conf").toStdString()), std::string::npos) << s.messages[1];
   s.Window().ZoomInAction()->trigger();
   s.Window().ZoomOutAction()->trigger();
+  s.Settle();
   EXPECT_EQ(s.messages.size(), 2u) << "told once, not at every step";
   EXPECT_EQ(s.Settings(), damaged);
 }

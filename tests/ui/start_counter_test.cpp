@@ -22,6 +22,16 @@ struct Recorder {
   }
 };
 
+// The counter stepped through the writer as the program steps it, then what
+// the window does on its first show.
+std::optional<int32_t> StartOn(const SettingsStore& store, Recorder& rec) {
+  SettingsWriter writer(store);
+  StartCountStep step;
+  QueueStartCount(writer, [&step](const StartCountStep& s) { step = s; });
+  writer.Flush();
+  return FormShow(step, rec.Steps());
+}
+
 // The real store on settings files in a private folder.
 class SettingsStoreTest : public ::testing::Test {
  protected:
@@ -66,7 +76,7 @@ TEST_F(SettingsStoreTest, FormShowStepsTheCounterAndShowsTheIntroductionAtZero) 
     if (r.stored) Put(path, "[General]\nStartCount=" + QByteArray::number(*r.stored) + "\n");
     const SettingsStore store(path.toStdString());
     Recorder rec;
-    EXPECT_EQ(FormShow(store, rec.Steps()), r.written) << r.label;
+    EXPECT_EQ(StartOn(store, rec), r.written) << r.label;
     EXPECT_EQ(store.Read().Get(StartCountKey).value, r.written) << r.label;
     EXPECT_EQ(rec.events, r.events) << r.label;
   }
@@ -78,7 +88,7 @@ TEST_F(SettingsStoreTest, CountsAcrossStartsAndKeepsOtherValues) {
   for (int32_t expected : {29, 0, 1}) {
     const SettingsStore store(path.toStdString());
     Recorder rec;
-    EXPECT_EQ(FormShow(store, rec.Steps()), expected);
+    EXPECT_EQ(StartOn(store, rec), expected);
   }
   const SettingsStore store(path.toStdString());
   EXPECT_EQ(store.Read().Get(StartCountKey).value, 1);
@@ -94,7 +104,7 @@ TEST_F(SettingsStoreTest, MissingFileAndFolderAreCreated) {
   EXPECT_EQ(read.Problem(), "");
   EXPECT_EQ(read.Get(StartCountKey).value, std::nullopt);
   Recorder rec;
-  EXPECT_EQ(FormShow(store, rec.Steps()), 0);
+  EXPECT_EQ(StartOn(store, rec), 0);
   EXPECT_TRUE(Get(path).contains("StartCount=0")) << Get(path).constData();
 }
 
@@ -121,7 +131,7 @@ TEST_F(SettingsStoreTest, BadValueIsReportedWithThePathAndReasonAndLeftAlone) {
     Recorder rec;
     {
       const SettingsStore store(path.toStdString());
-      EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt) << r.label;
+      EXPECT_EQ(StartOn(store, rec), std::nullopt) << r.label;
     }
     ASSERT_EQ(rec.events.size(), 1u) << r.label;
     EXPECT_EQ(rec.events[0].rfind("message: The start counter could not be kept.", 0), 0u) << rec.events[0];
@@ -140,7 +150,7 @@ TEST_F(SettingsStoreTest, UnwritableLocationIsReportedWithThePath) {
   const QString path = Path("blocker/Vesk.conf");
   Recorder rec;
   const SettingsStore store(path.toStdString());
-  EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
+  EXPECT_EQ(StartOn(store, rec), std::nullopt);
   ASSERT_EQ(rec.events.size(), 1u);
   EXPECT_NE(rec.events[0].find("could not be written"), std::string::npos) << rec.events[0];
   EXPECT_NE(rec.events[0].find(path.toStdString()), std::string::npos) << rec.events[0];
@@ -163,7 +173,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsReportedAndNotRewritten) {
     Recorder rec;
     {
       const SettingsStore store(path.toStdString());
-      EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt) << r.label;
+      EXPECT_EQ(StartOn(store, rec), std::nullopt) << r.label;
     }
     ASSERT_EQ(rec.events.size(), 1u) << r.label;
     EXPECT_NE(rec.events[0].find("The settings file \"" + path.toStdString() + "\" is damaged"), std::string::npos)
@@ -179,7 +189,7 @@ TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsReported) {
   Recorder rec;
   {
     const SettingsStore store(path.toStdString());
-    EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
+    EXPECT_EQ(StartOn(store, rec), std::nullopt);
   }
   ASSERT_EQ(rec.events.size(), 1u);
   EXPECT_NE(rec.events[0].find(path.toStdString()), std::string::npos) << rec.events[0];
@@ -196,7 +206,7 @@ TEST_F(SettingsStoreTest, UnreadableFileIsReportedAndNotRewritten) {
     Recorder rec;
     {
       const SettingsStore store(path.toStdString());
-      EXPECT_EQ(FormShow(store, rec.Steps()), std::nullopt);
+      EXPECT_EQ(StartOn(store, rec), std::nullopt);
     }
     ASSERT_EQ(rec.events.size(), 1u);
     EXPECT_NE(rec.events[0].find("could not be read"), std::string::npos) << rec.events[0];

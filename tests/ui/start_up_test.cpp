@@ -14,6 +14,8 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "rules/error_log.h"
 #include "card_art/card_art.h"
@@ -21,6 +23,9 @@
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "play/table_driver.h"
+#include "rules/random.h"
+#include "support/settled.h"
 
 namespace vesk {
 namespace {
@@ -34,9 +39,11 @@ struct TestProgram {
   std::vector<uint16_t> packPosAtDialog;
   std::unique_ptr<Program> program;
 
-  explicit TestProgram(const QByteArray& settings = {}, Options options = {},
-                       std::ostream* trace = nullptr) {
-    const QString path = dir.filePath("Vesk.conf");
+  // file: where the settings go, in the test's folder.
+  explicit TestProgram(const QByteArray& settings = {}, Options options = {}, std::ostream* trace = nullptr,
+                       const QString& name = QStringLiteral("Vesk.conf"))
+      : file(name) {
+    const QString path = dir.filePath(file);
     if (!settings.isEmpty()) {
       QFile f(path);
       f.open(QIODevice::WriteOnly);
@@ -54,11 +61,32 @@ struct TestProgram {
     seams.trace = trace;
     program = std::make_unique<Program>(options, std::move(seams));
   }
+  std::string Path() const { return dir.filePath(file).toStdString(); }
   QByteArray Settings() const {
-    QFile f(dir.filePath("Vesk.conf"));
+    QFile f(dir.filePath(file));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
+  const QString file;
 };
+
+// Plays on from the start of a match to its first trick shown, then leaves
+// the match by "New deal": one unfinished match to count.
+void LeaveAMatchAfterATrick(Program& program) {
+  TableDriver drive(program.Form());
+  Random person(9);
+  for (int step = 0; step < 200 && !drive.TrickShown(); ++step) ASSERT_EQ(drive.Step(person), "");
+  ASSERT_TRUE(drive.TrickShown());
+  program.Window()->NewDealAction()->trigger();
+}
+
+// A plain file where the settings folder should be: no user, root included,
+// can write the settings until it is gone.
+const QString Blocked = QStringLiteral("blocker/Vesk.conf");
+void Block(const TestProgram& t) {
+  QFile f(t.dir.filePath(QStringLiteral("blocker")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("not a folder");
+}
 
 bool AnyWindowVisible() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -104,6 +132,7 @@ TEST(StartUp, FirstShowCountsShowsTheIntroductionThenDeals) {
     t.program->Show();
     EXPECT_TRUE(t.program->Window()->isVisible()) << r.label;
     QCoreApplication::processEvents();
+    test::Settle(*t.program);
     t.program->Window()->hide();
     t.program->Show();  // shown again: the counter is not stepped twice
     QCoreApplication::processEvents();
@@ -123,7 +152,7 @@ TEST(StartUp, FirstShowCountsShowsTheIntroductionThenDeals) {
 TEST(StartUp, BadCounterIsToldAndNoMatchStarts) {
   TestProgram t("[General]\nStartCount=many\n", Options{uint64_t{5}});
   ASSERT_TRUE(t.program->Create());
-  t.program->FormShow();
+  test::FormShown(*t.program);
   ASSERT_EQ(t.messages.size(), 1u);
   EXPECT_NE(t.messages[0].find("not a whole number"), std::string::npos) << t.messages[0];
   EXPECT_TRUE(t.dialogs.empty());
@@ -185,6 +214,7 @@ TEST(StartUp, ATraceThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
   testing::internal::CaptureStderr();
   t.program->Show();
   QCoreApplication::processEvents();
+  test::Settle(*t.program);
   QCoreApplication::processEvents();
   const std::string err = testing::internal::GetCapturedStderr();
 
@@ -209,6 +239,7 @@ TEST(StartUp, CriticalErrorIsToldInTheMessageBoxAndClosesTheWindow) {
   ASSERT_TRUE(t.program->Create());
   t.program->Show();
   QCoreApplication::processEvents();
+  test::Settle(*t.program);
   TMainForm& f = t.program->Form();
   f.play.ErrorLog.Path = t.dir.filePath("VeskErr.Log").toStdString();
   WriteErrorLog(f.data, f.play);
@@ -217,6 +248,131 @@ TEST(StartUp, CriticalErrorIsToldInTheMessageBoxAndClosesTheWindow) {
   EXPECT_TRUE(t.program->Form().Closed);
   EXPECT_FALSE(t.program->Window()->isVisible());
   EXPECT_TRUE(QFile::exists(t.dir.filePath("VeskErr.Log")));
+}
+
+// The settings file cannot be written all along: the counter says so at the
+// start, the changes after it are kept without another word, and at the end
+// the player is told what is lost, and so is the terminal.
+TEST(StartUp, ChangesTheFileCannotTakeAreToldOnceAndAgainAtTheEnd) {
+  TestProgram t({}, Options{uint64_t{5}}, nullptr, Blocked);
+  Block(t);
+  ASSERT_TRUE(t.program->Create());
+  t.program->Show();
+  QCoreApplication::processEvents();
+  test::Settle(*t.program);
+  ASSERT_EQ(t.messages.size(), 1u);
+  const std::string& first = t.messages[0];
+  EXPECT_EQ(first.rfind("The start counter could not be written.\n\nThe settings file \"" + t.Path() + "\"", 0), 0u)
+      << first;
+  EXPECT_NE(first.find("This start is kept and counted as soon as the settings file can be written."),
+            std::string::npos)
+      << first;
+  EXPECT_EQ(t.program->Form().data.PackPos, 0) << "no match starts when the counter fails";
+
+  t.program->Window()->NewDealAction()->trigger();
+  LeaveAMatchAfterATrick(*t.program);
+  t.program->Window()->ActualSizeAction()->trigger();
+  test::Settle(*t.program);
+  EXPECT_EQ(t.messages.size(), 1u) << "told once: " << t.messages.back();
+
+  testing::internal::CaptureStderr();
+  t.program->End();
+  const std::string err = testing::internal::GetCapturedStderr();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(t.messages.size(), 2u);
+  const std::string lost = "the start counter, the statistics and the zoom";
+  EXPECT_EQ(t.messages[1].rfind("Some changes could not be written to the settings file and are lost as the "
+                                "program ends: " + lost + ".\n\nThe settings file \"" + t.Path() + "\"",
+                                0),
+            0u)
+      << t.messages[1];
+  EXPECT_NE(err.find("vesk: not written to the settings file, lost as the program ends: " + lost + ". The "
+                     "settings file \"" + t.Path() + "\""),
+            std::string::npos)
+      << err;
+  EXPECT_EQ(QFileInfo(t.dir.filePath(QStringLiteral("blocker"))).size(), 12) << "left as it was";
+}
+
+// The file can be written again: what was kept goes in with the next write,
+// each change once, and the end has nothing to tell.
+TEST(StartUp, KeptChangesAreWrittenWithTheNextWriteThatSucceeds) {
+  TestProgram t({}, Options{uint64_t{5}}, nullptr, Blocked);
+  Block(t);
+  ASSERT_TRUE(t.program->Create());
+  t.program->Show();
+  QCoreApplication::processEvents();
+  t.program->Window()->ActualSizeAction()->trigger();
+  test::Settle(*t.program);
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_EQ(t.Settings(), "");
+
+  ASSERT_TRUE(QFile::remove(t.dir.filePath(QStringLiteral("blocker"))));
+  t.program->Window()->NewDealAction()->trigger();
+  LeaveAMatchAfterATrick(*t.program);
+  test::Settle(*t.program);
+  const QByteArray after = t.Settings();
+  for (const char* line : {"StartCount=0\n", "Zoom=100\n", "Unfinished=1\n", "Won=0\n"})
+    EXPECT_TRUE(after.contains(line)) << line << " in\n" << after.constData();
+  EXPECT_EQ(after.count("StartCount="), 1);
+
+  testing::internal::CaptureStderr();
+  t.program->End();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(t.messages.size(), 1u);
+  EXPECT_TRUE(t.dialogs.empty()) << "the introduction was decided at the start, by the counter's failure";
+}
+
+// Another copy of the program in the middle of a write, holding the file's
+// lock: the window deals, plays, zooms and opens its dialogs meanwhile, and
+// what it changed goes in once the lock is let go. Were the GUI thread to
+// wait on the lock, the store would give up first and say so.
+TEST(StartUp, AnotherCopyHoldingTheSettingsLockHoldsUpNothingOnTheScreen) {
+  TestProgram t("[General]\nStartCount=0\n", Options{uint64_t{5}});
+  int held[2], go[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(go), 0);
+  static constexpr SettingKey Other{"Other", "Copy", 0, 1, 0};
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const SettingsStore store(t.Path());
+    const std::string failure = store.Update([&](const SettingsSnapshot&, SettingChanges& changes) {
+      char c = 'h';
+      if (write(held[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(3);
+      changes.Set(Other, 1);
+      return std::string();
+    });
+    _exit(failure.empty() ? 0 : 1);
+  }
+  char c = 0;
+  ASSERT_EQ(read(held[0], &c, 1), 1) << "the other copy never took the lock";
+
+  ASSERT_TRUE(t.program->Create());
+  t.program->Show();
+  QCoreApplication::processEvents();
+  t.program->Window()->NewDealAction()->trigger();
+  EXPECT_GE(t.program->Form().data.PackPos, 6) << "the player deals while the counter waits";
+  LeaveAMatchAfterATrick(*t.program);
+  t.program->Window()->ActualSizeAction()->trigger();
+  t.program->Window()->AboutAction()->trigger();
+  t.program->Window()->StatisticsAction()->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(t.messages.empty()) << t.messages.front();
+  EXPECT_EQ(t.Settings(), "[General]\nStartCount=0\n") << "nothing written past the other copy's lock";
+
+  ASSERT_EQ(write(go[1], "g", 1), 1);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  for (int fd : {held[0], held[1], go[0], go[1]}) close(fd);
+  test::Settle(*t.program);
+  const QByteArray after = t.Settings();
+  for (const char* line : {"StartCount=1\n", "Copy=1\n", "Zoom=100\n", "Unfinished=1\n"})
+    EXPECT_TRUE(after.contains(line)) << line << " in\n" << after.constData();
+  EXPECT_TRUE(t.messages.empty()) << t.messages.front();
+  EXPECT_EQ(t.dialogs, (std::vector<std::string>{"About Vesk", "Statistics"}));
+  EXPECT_GE(t.program->Form().data.PackPos, 6);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "support/copies_at_once.h"
 #include "support/row_name.h"
+#include "support/settled.h"
+#include "support/unprivileged.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,8 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -48,6 +52,42 @@ class StatisticsFile {
 };
 
 const StatisticsChange DecidingWin{true, 0, 3, MatchOutcome::Won};
+const StatisticsChange DecidingLoss{true, 6, 1, MatchOutcome::Lost};
+const StatisticsChange LeftAfterAMove{false, 0, 0, MatchOutcome::Unfinished};
+
+// The keeper as the program holds it: on its own writer, which tells here
+// each time a change could not be written.
+class Keeping {
+ public:
+  explicit Keeping(const std::string& path)
+      : store_(path), writer_(store_), keeper_(writer_, [this](const std::string& why) {
+          const std::lock_guard<std::mutex> hold(mutex_);
+          kept_.push_back(why);
+        }) {}
+  StatisticsKeeper& Keeper() { return keeper_; }
+  // Counts the change and waits for the writer: true when nothing is left unwritten.
+  bool Record(const StatisticsChange& change) {
+    keeper_.Record(change);
+    return writer_.Flush();
+  }
+  std::string Reset() {
+    const std::shared_future<std::string> outcome = keeper_.Reset();
+    writer_.Flush();
+    return outcome.get();
+  }
+  StatisticsReading Read() const { return keeper_.Read(); }
+  std::vector<std::string> Kept() {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return kept_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> kept_;  // why, at each try that failed
+  SettingsStore store_;
+  SettingsWriter writer_;
+  StatisticsKeeper keeper_;
+};
 
 // --- what a file holds ------------------------------------------------------------------
 
@@ -63,8 +103,7 @@ TEST_P(StatisticsRead, MissingValuesCountAsZero) {
   const ReadRow& r = GetParam();
   StatisticsFile file;
   if (!r.file.isEmpty()) file.Put(r.file);
-  SettingsStore store(file.Path());
-  const StatisticsReading read = StatisticsKeeper(store).Read();
+  const StatisticsReading read = Keeping(file.Path()).Read();
   EXPECT_EQ(read.figures, r.figures);
   EXPECT_TRUE(read.unreadable.empty());
   EXPECT_EQ(read.problem, "");
@@ -88,9 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, StatisticsRead, ::testing::ValuesIn(ReadRows), te
 TEST(StatisticsKeeper, WritesTheWholeGroupAndKeepsTheRest) {
   StatisticsFile file;
   file.Put("[General]\nStartCount=7\n\n[Extra]\nName=kept\n\n[Statistics]\nLost=4\nRun=-1\nWorstRun=2\n");
-  SettingsStore store(file.Path());
-  StatisticsKeeper keeper(store);
-  ASSERT_EQ(keeper.Record(DecidingWin), "");
+  Keeping keeper(file.Path());
+  ASSERT_TRUE(keeper.Record(DecidingWin));
   const QByteArray after = file.Get();
   for (const char* line : {"[Statistics]", "Won=1", "Lost=4", "Unfinished=0", "Deals=1", "PlayerWindows=0",
                            "ComputerWindows=3", "Run=1", "BestRun=1", "WorstRun=2", "[General]",
@@ -114,8 +152,7 @@ TEST_P(StatisticsDamaged, AreToldAndNotWrittenOverUntilReset) {
   StatisticsFile file;
   const QByteArray before = QByteArray("[General]\nStartCount=3\n\n[Statistics]\nLost=4\nDeals=9\n") + r.line + "\n";
   file.Put(before);
-  SettingsStore store(file.Path());
-  StatisticsKeeper keeper(store);
+  Keeping keeper(file.Path());
 
   // The dialog is told which value in which file, and shows the others.
   const StatisticsReading read = keeper.Read();
@@ -126,11 +163,13 @@ TEST_P(StatisticsDamaged, AreToldAndNotWrittenOverUntilReset) {
   EXPECT_EQ(read.figures.Lost, 4);
   EXPECT_EQ(read.figures.Deals, 9);
 
-  // Play goes on, but nothing in the statistics is written over.
-  EXPECT_NE(keeper.Record(DecidingWin), "");
-  EXPECT_NE(keeper.Record({false, 0, 0, MatchOutcome::Unfinished}), "");
+  // Play goes on, but nothing in the statistics is written over, nor kept
+  // to be written later: the player chooses when counting starts again.
+  EXPECT_TRUE(keeper.Record(DecidingWin));
+  EXPECT_TRUE(keeper.Record(LeftAfterAMove));
   EXPECT_EQ(file.Get(), before);
   EXPECT_EQ(keeper.Read().problem, read.problem) << "a refused change is no failure of its own";
+  EXPECT_TRUE(keeper.Kept().empty());
 
   // Reset starts every figure again from 0; the rest of the file stays.
   ASSERT_EQ(keeper.Reset(), "");
@@ -138,8 +177,8 @@ TEST_P(StatisticsDamaged, AreToldAndNotWrittenOverUntilReset) {
   EXPECT_EQ(reset.figures, Statistics{});
   EXPECT_EQ(reset.problem, "");
   EXPECT_TRUE(file.Get().contains("StartCount=3\n"));
-  EXPECT_EQ(keeper.Record(DecidingWin), "");
-  EXPECT_EQ(keeper.Read().figures.Won, 1);
+  EXPECT_TRUE(keeper.Record(DecidingWin));
+  EXPECT_EQ(keeper.Read().figures, (Statistics{1, 0, 0, 1, 0, 3, 1, 1, 0}));
 }
 
 const DamageRow DamageRows[] = {
@@ -159,20 +198,20 @@ TEST(StatisticsKeeper, FileThatDoesNotReadCleanlyIsNeverWritten) {
   StatisticsFile file;
   const QByteArray before = "[General]\nStartCount=1\n\n[Extra]\nno equals sign\n\n[Statistics]\nWon=4\n";
   file.Put(before);
-  SettingsStore store(file.Path());
-  StatisticsKeeper keeper(store);
+  Keeping keeper(file.Path());
   const StatisticsReading read = keeper.Read();
   EXPECT_NE(read.problem.find(file.Path()), std::string::npos) << read.problem;
   EXPECT_EQ(read.unreadable.size(), 9u);
   // The advice is one the player can follow: a reset is refused here too.
   EXPECT_NE(read.problem.find("until the settings file is mended or removed"), std::string::npos)
       << read.problem;
-  EXPECT_NE(keeper.Record(DecidingWin), "");
+  EXPECT_TRUE(keeper.Record(DecidingWin)) << "refused, not kept";
   EXPECT_NE(keeper.Reset(), "") << "Reset cannot mend a file it could not read";
   EXPECT_EQ(file.Get(), before);
+  EXPECT_TRUE(keeper.Kept().empty());
 }
 
-TEST(StatisticsKeeper, AChangeThatCouldNotBeWrittenIsToldUntilOneIs) {
+TEST(StatisticsKeeper, AChangeThatCouldNotBeWrittenIsKeptAndWrittenWithTheNextThatCan) {
   QTemporaryDir dir;
   const QString blocker = dir.filePath(QStringLiteral("blocker"));
   {
@@ -181,18 +220,66 @@ TEST(StatisticsKeeper, AChangeThatCouldNotBeWrittenIsToldUntilOneIs) {
     f.write("a file where the settings folder should be");
   }
   const std::string path = (blocker + QStringLiteral("/Vesk.conf")).toStdString();
-  SettingsStore store(path);
-  StatisticsKeeper keeper(store);
-  const std::string failure = keeper.Record(DecidingWin);
-  ASSERT_NE(failure, "");
+  Keeping keeper(path);
+  EXPECT_FALSE(keeper.Record(DecidingWin));
+  const std::vector<std::string> kept = keeper.Kept();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_NE(kept[0].find(path), std::string::npos) << kept[0];
   const StatisticsReading read = keeper.Read();
-  EXPECT_NE(read.problem.find("could not be written"), std::string::npos) << read.problem;
-  EXPECT_NE(read.problem.find(failure), std::string::npos) << read.problem;
+  EXPECT_NE(read.problem.find("could not be written yet"), std::string::npos) << read.problem;
+  EXPECT_NE(read.problem.find(kept[0]), std::string::npos) << read.problem;
 
   ASSERT_TRUE(QFile::remove(blocker));
-  EXPECT_EQ(keeper.Record(DecidingWin), "");
+  EXPECT_TRUE(keeper.Record(DecidingWin));
   EXPECT_EQ(keeper.Read().problem, "");
-  EXPECT_EQ(keeper.Read().figures.Won, 1) << "only what could be written counts";
+  EXPECT_EQ(keeper.Read().figures, (Statistics{2, 0, 0, 2, 0, 6, 2, 2, 0})) << "the kept change and the next";
+}
+
+// The folder read-only as a user that cannot write there: changes are kept
+// while it is, and land on the figures as the file holds them when it is
+// writable again, another copy's included, each once.
+TEST(StatisticsKeeper, KeptChangesAddToWhatAnotherCopyWroteMeanwhile) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("Xol software"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const std::string path = (folder + QStringLiteral("/Vesk.conf")).toStdString();
+  {
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General]\nStartCount=4\n\n[Statistics]\nWon=2\nLost=1\nDeals=3\nRun=1\nBestRun=1\nWorstRun=1\n");
+  }
+  const QFileDevice::Permissions writable =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+  test::AsUnprivilegedUser(dir.path().toStdString(), [&] {
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (probe.open(QIODevice::WriteOnly)) GTEST_SKIP() << "this user writes into a read-only folder";
+    const QByteArray before = [&] {
+      QFile f(QString::fromStdString(path));
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    Keeping first(path);
+    EXPECT_FALSE(first.Record(DecidingWin));
+    EXPECT_FALSE(first.Record(DecidingLoss));
+    EXPECT_EQ(first.Read().figures.Won, 2) << "nothing written while the folder is read-only";
+    EXPECT_FALSE(first.Kept().empty());
+
+    ASSERT_TRUE(QFile::setPermissions(folder, writable));
+    Keeping second(path);
+    EXPECT_TRUE(second.Record(DecidingWin));
+    EXPECT_EQ(second.Read().figures.Won, 3);
+
+    // The first copy's next change takes its kept ones along.
+    EXPECT_TRUE(first.Record(LeftAfterAMove));
+    EXPECT_TRUE(first.Record(DecidingWin));
+    // Won 2, then the second copy's win, the first's win, loss, a match left, a win.
+    EXPECT_EQ(first.Read().figures, (Statistics{5, 2, 1, 7, 6, 10, 1, 3, 1}));
+    EXPECT_EQ(first.Read().problem, "");
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("StartCount=4\n")) << before.constData();
+  });
 }
 
 // --- two copies of the program ---------------------------------------------------------------
@@ -224,17 +311,15 @@ TEST(StatisticsKeeper, CopiesEndingMatchesAtTheSameMomentAllCount) {
   file.Put("[General]\nStartCount=12\n");
   constexpr int copies = 2, matches = 100;  // a multiple of four
   test::RunCopiesAtOnce(copies, [&file] {
-    SettingsStore store(file.Path());
-    StatisticsKeeper keeper(store);
+    Keeping keeper(file.Path());
     bool written = true;
     StatisticsListener listener([&](const StatisticsChange& change) {
-      if (!keeper.Record(change).empty()) written = false;
+      if (!keeper.Record(change)) written = false;
     });
     PlayMatches(listener, matches);
     _exit(written ? 0 : 1);
   });
-  SettingsStore store(file.Path());
-  const StatisticsReading read = StatisticsKeeper(store).Read();
+  const StatisticsReading read = Keeping(file.Path()).Read();
   ASSERT_EQ(read.problem, "");
   constexpr int won = matches / 2, lost = matches / 4, left = matches / 4;
   EXPECT_EQ(read.figures.Won, copies * won);
@@ -285,12 +370,13 @@ TEST(StatisticsProgram, PlayInTheWindowIsCounted) {
   file.Put("[General]\nStartCount=3\n");
   Program program(Options{uint64_t{4}}, SeamsOn(file));
   ASSERT_TRUE(program.Create());
-  program.FormShow();
+  test::FormShown(program);
   TableDriver drive(program.Form());
   Random person(9);
   for (int step = 0; step < 200 && !drive.TrickShown(); ++step) ASSERT_EQ(drive.Step(person), "");
   ASSERT_TRUE(drive.TrickShown());
   program.Window()->NewDealAction()->trigger();
+  test::Settle(program);
   const QByteArray after = file.Get();
   EXPECT_TRUE(after.contains("[Statistics]\n")) << after.constData();
   EXPECT_TRUE(after.contains("Unfinished=1\n")) << after.constData();
@@ -305,12 +391,13 @@ TEST(StatisticsProgram, DamagedFiguresLeavePlayAlone) {
   file.Put("[General]\nStartCount=3\n\n[Statistics]\nWon=lots\nLost=2\n");
   Program program(Options{uint64_t{4}}, SeamsOn(file));
   ASSERT_TRUE(program.Create());
-  program.FormShow();
+  test::FormShown(program);
   TableDriver drive(program.Form());
   Random person(9);
   std::string step;
   for (int i = 0; i < 5000 && step.empty(); ++i) step = drive.Step(person);
   EXPECT_EQ(step, "idle") << "the match was not played to its verdict";
+  test::Settle(program);
   const QByteArray after = file.Get();
   EXPECT_TRUE(after.contains("StartCount=4\n")) << after.constData();
   EXPECT_TRUE(after.contains("Won=lots\n")) << after.constData();

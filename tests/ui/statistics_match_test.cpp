@@ -50,8 +50,9 @@ class StatisticsTable {
  public:
   explicit StatisticsTable(uint64_t seed, std::ostream* trace = nullptr, bool keepStatistics = true)
       : store_(dir_.filePath(QStringLiteral("Vesk.conf")).toStdString()),
-        keeper_(store_),
-        listener_([this](const StatisticsChange& c) { failures_ += keeper_.Record(c); }),
+        writer_(store_),
+        keeper_(writer_, [this](const std::string& why) { failures_ += why; }),
+        listener_([this](const StatisticsChange& c) { keeper_.Record(c); }),
         drive_(form_),
         person_(seed) {
     if (trace) {
@@ -106,6 +107,7 @@ class StatisticsTable {
 
   // Every key of the group as the file holds it, read without the keeper.
   void ExpectKeys(const char* where) {
+    writer_.Flush();
     EXPECT_EQ(failures_, "") << where;
     QSettings file(QString::fromStdString(store_.Path()), QSettings::IniFormat);
     const Tally& t = tally_;
@@ -130,7 +132,8 @@ class StatisticsTable {
   }
 
   // True when the file holds no statistics at all.
-  bool NothingKept() const {
+  bool NothingKept() {
+    writer_.Flush();
     QSettings file(QString::fromStdString(store_.Path()), QSettings::IniFormat);
     return file.childGroups().indexOf(QStringLiteral("Statistics")) < 0;
   }
@@ -157,8 +160,9 @@ class StatisticsTable {
 
   QTemporaryDir dir_;
   SettingsStore store_;
+  std::string failures_;  // told on the writer's thread, read once it is idle
+  SettingsWriter writer_;
   StatisticsKeeper keeper_;
-  std::string failures_;
   StatisticsListener listener_;
   std::unique_ptr<TraceWriter> trace_;
   TMainForm form_;

@@ -1,0 +1,94 @@
+#include "settings/settings_writer.h"
+
+#include <utility>
+
+namespace vesk {
+
+SettingsWriter::SettingsWriter(const SettingsStore& store) : store_(store), worker_([this] { Work(); }) {}
+
+SettingsWriter::~SettingsWriter() {
+  {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+void SettingsWriter::Queue(std::string what, SettingsStore::Change change, Done done) {
+  {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    queue_.push_back({std::move(what), std::move(change), std::move(done)});
+    asked_ = true;
+  }
+  wake_.notify_all();
+}
+
+bool SettingsWriter::Flush() {
+  std::unique_lock<std::mutex> hold(mutex_);
+  asked_ = true;
+  wake_.notify_all();
+  idle_.wait(hold, [this] { return stop_ || (!asked_ && !busy_); });
+  return queue_.empty();
+}
+
+std::vector<std::string> SettingsWriter::Unwritten() const {
+  const std::lock_guard<std::mutex> hold(mutex_);
+  std::vector<std::string> out;
+  for (const Item& item : queue_) out.push_back(item.what);
+  return out;
+}
+
+std::string SettingsWriter::LastFailure() const {
+  const std::lock_guard<std::mutex> hold(mutex_);
+  return lastFailure_;
+}
+
+SettingsWriter::Outcome SettingsWriter::Attempt(const Item& item, std::string& why) const {
+  bool decided = false;
+  std::string refusal;
+  why = store_.Update([&](const SettingsSnapshot& now, SettingChanges& changes) {
+    decided = true;
+    refusal = item.change(now, changes);
+    return refusal;
+  });
+  if (why.empty()) return Outcome::Written;
+  if (decided) return refusal.empty() ? Outcome::Kept : Outcome::Refused;
+  // Stopped before the change was asked: by a file that does not read, which
+  // is never written over, or by the lock or the folder, which may clear.
+  return store_.Read().Problem().empty() ? Outcome::Kept : Outcome::Refused;
+}
+
+void SettingsWriter::Work() {
+  std::unique_lock<std::mutex> hold(mutex_);
+  for (;;) {
+    wake_.wait(hold, [this] { return stop_ || asked_; });
+    if (stop_) break;
+    asked_ = false;
+    busy_ = true;
+    while (!queue_.empty() && !stop_) {
+      // Only this thread pops, and a deque's push_back leaves the front where it is.
+      const Item& item = queue_.front();
+      hold.unlock();
+      std::string why;
+      const Outcome outcome = Attempt(item, why);
+      hold.lock();
+      Done done = item.done;
+      if (outcome == Outcome::Kept) {
+        lastFailure_ = why;
+      } else {
+        lastFailure_.clear();
+        queue_.pop_front();
+      }
+      hold.unlock();
+      if (done) done(outcome, why);
+      hold.lock();
+      if (outcome == Outcome::Kept) break;  // the rest waits behind it, in order
+    }
+    busy_ = false;
+    idle_.notify_all();
+  }
+  idle_.notify_all();
+}
+
+}  // namespace vesk
