@@ -84,6 +84,11 @@ TEST(CommandLine, MistakesGiveOneLineAndTheUsageWithStatusTwo) {
       {"trace without file", {"--trace"}, "vesk: --trace needs a value FILE"},
       {"trace empty after =", {"--trace="}, "vesk: --trace: needs a file name"},
       {"control bytes are not echoed", {"--x\x1b[2J"}, "vesk: unknown option '--x?[2J'"},
+      {"seed with a blank first", {"--seed", " 5"}, "vesk: --seed: ' 5' is not a whole number from 0 to 18446744073709551615"},
+      {"seed minus zero", {"--seed", "-0"}, "vesk: --seed: '-0' is not a whole number from 0 to 18446744073709551615"},
+      {"a long argument is echoed cut short",
+       {"--seed", std::string(100000, '9')},
+       "vesk: --seed: '" + std::string(60, '9') + "...' is not a whole number from 0 to 18446744073709551615"},
   };
   for (const Row& r : rows) {
     const CommandLine cl = ParseCommandLine(r.args);
