@@ -79,14 +79,23 @@ void LeaveAMatchAfterATrick(Program& program) {
   program.Window()->NewDealAction()->trigger();
 }
 
-// A plain file where the settings folder should be: no user, root included,
-// can write the settings until it is gone.
-const QString Blocked = QStringLiteral("blocker/Vesk.conf");
-void Block(const TestProgram& t) {
-  QFile f(t.dir.filePath(QStringLiteral("blocker")));
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("not a folder");
-}
+// The program started with a plain file where its settings folder should
+// be: no user, root included, can write the settings until that file is gone.
+class BlockedStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile f(Blocker());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a folder");
+    f.close();
+    ASSERT_TRUE(t.program->Create());
+    t.program->Show();
+    QCoreApplication::processEvents();
+    test::Settle(*t.program);
+  }
+  QString Blocker() const { return t.dir.filePath(QStringLiteral("blocker")); }
+  TestProgram t{{}, Options{uint64_t{5}}, nullptr, QStringLiteral("blocker/Vesk.conf")};
+};
 
 bool AnyWindowVisible() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -253,13 +262,7 @@ TEST(StartUp, CriticalErrorIsToldInTheMessageBoxAndClosesTheWindow) {
 // The settings file cannot be written all along: the counter says so at the
 // start, the changes after it are kept without another word, and at the end
 // the player is told what is lost, and so is the terminal.
-TEST(StartUp, ChangesTheFileCannotTakeAreToldOnceAndAgainAtTheEnd) {
-  TestProgram t({}, Options{uint64_t{5}}, nullptr, Blocked);
-  Block(t);
-  ASSERT_TRUE(t.program->Create());
-  t.program->Show();
-  QCoreApplication::processEvents();
-  test::Settle(*t.program);
+TEST_F(BlockedStart, ChangesTheFileCannotTakeAreToldOnceAndAgainAtTheEnd) {
   ASSERT_EQ(t.messages.size(), 1u);
   const std::string& first = t.messages[0];
   EXPECT_EQ(first.rfind("The start counter could not be written.\n\nThe settings file \"" + t.Path() + "\"", 0), 0u)
@@ -290,23 +293,18 @@ TEST(StartUp, ChangesTheFileCannotTakeAreToldOnceAndAgainAtTheEnd) {
                      "settings file \"" + t.Path() + "\""),
             std::string::npos)
       << err;
-  EXPECT_EQ(QFileInfo(t.dir.filePath(QStringLiteral("blocker"))).size(), 12) << "left as it was";
+  EXPECT_EQ(QFileInfo(Blocker()).size(), 12) << "left as it was";
 }
 
 // The file can be written again: what was kept goes in with the next write,
 // each change once, and the end has nothing to tell.
-TEST(StartUp, KeptChangesAreWrittenWithTheNextWriteThatSucceeds) {
-  TestProgram t({}, Options{uint64_t{5}}, nullptr, Blocked);
-  Block(t);
-  ASSERT_TRUE(t.program->Create());
-  t.program->Show();
-  QCoreApplication::processEvents();
+TEST_F(BlockedStart, KeptChangesAreWrittenWithTheNextWriteThatSucceeds) {
   t.program->Window()->ActualSizeAction()->trigger();
   test::Settle(*t.program);
   ASSERT_EQ(t.messages.size(), 1u);
   EXPECT_EQ(t.Settings(), "");
 
-  ASSERT_TRUE(QFile::remove(t.dir.filePath(QStringLiteral("blocker"))));
+  ASSERT_TRUE(QFile::remove(Blocker()));
   t.program->Window()->NewDealAction()->trigger();
   LeaveAMatchAfterATrick(*t.program);
   test::Settle(*t.program);
