@@ -39,7 +39,7 @@ Program::Program(Options options, StartUpSeams seams)
   writer_ = std::make_unique<SettingsWriter>(*seams_.store);
 }
 
-Program::~Program() { writer_.reset(); }
+Program::~Program() = default;
 
 void Program::OnGuiThread(std::function<void()> run) {
   QMetaObject::invokeMethod(&gui_, std::move(run), Qt::QueuedConnection);

@@ -94,10 +94,11 @@ class Program {
 
   Options options_;
   StartUpSeams seams_;
-  // Every write to the settings goes through it; stopped first when the
-  // program goes, so nothing it tells arrives at a member already gone.
+  QObject gui_;  // what the writer's outcomes are posted to; gone after the writer
+  // Every write to the settings goes through it. Gone after everything that
+  // queues changes; what it tells while it stops is posted to gui_ and
+  // dropped with it.
   std::unique_ptr<SettingsWriter> writer_;
-  QObject gui_;  // what the writer's outcomes are posted to
   std::unique_ptr<TraceWriter> trace_;
   // Made before the form and gone after it: the form tells them of play to its end.
   std::unique_ptr<StatisticsKeeper> statistics_;
