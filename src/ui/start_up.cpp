@@ -6,12 +6,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <chrono>
 #include <future>
 #include <vector>
-#include <system_error>
 
 #include "rules/statistics_listener.h"
 #include "rules/trace.h"

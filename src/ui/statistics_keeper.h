@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <utility>
 
 #include "rules/statistics.h"
 #include "settings/settings_store.h"
@@ -54,6 +55,5 @@ class StatisticsKeeper {
   SettingsWriter& writer_;
   KeptFn kept_;
 };
-
 
 }  // namespace vesk
