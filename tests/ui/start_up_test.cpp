@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ struct TestProgram {
       : file(name) {
     const QString path = dir.filePath(file);
     if (!settings.isEmpty()) {
+      QDir().mkpath(QFileInfo(path).absolutePath());
       QFile f(path);
       f.open(QIODevice::WriteOnly);
       f.write(settings);
@@ -318,6 +320,51 @@ TEST_F(BlockedStart, KeptChangesAreWrittenWithTheNextWriteThatSucceeds) {
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(t.messages.size(), 1u);
   EXPECT_TRUE(t.dialogs.empty()) << "the introduction was decided at the start, by the counter's failure";
+}
+
+// The folder goes away mid-play, a file in its place, and comes back: the
+// first change that cannot be written is told, once, with the file and the
+// reason; what was kept then lands on the file as it stands when it is back.
+TEST(StartUp, AFolderGoneMidPlayIsToldOnceAndWhatWasKeptLandsWhenItIsBack) {
+  TestProgram t("[General]\nStartCount=7\n", Options{uint64_t{5}}, nullptr, QStringLiteral("sub/Vesk.conf"));
+  ASSERT_TRUE(t.program->Create());
+  t.program->Show();
+  QCoreApplication::processEvents();
+  test::Settle(*t.program);
+  ASSERT_TRUE(t.Settings().contains("StartCount=8\n")) << t.Settings().constData();
+  ASSERT_GE(t.program->Form().data.PackPos, 6);
+
+  QDir folder(t.dir.path());
+  ASSERT_TRUE(folder.rename(QStringLiteral("sub"), QStringLiteral("away")));
+  {
+    QFile blocker(folder.filePath(QStringLiteral("sub")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+  LeaveAMatchAfterATrick(*t.program);
+  t.program->Window()->ActualSizeAction()->trigger();
+  test::Settle(*t.program);
+  ASSERT_EQ(t.messages.size(), 1u);
+  EXPECT_EQ(t.messages[0].rfind("The statistics could not be written.\n\nThe settings file \"" + t.Path() + "\"", 0),
+            0u)
+      << t.messages[0];
+  EXPECT_NE(t.messages[0].find("What was counted is kept and written as soon as the settings file can be written."),
+            std::string::npos)
+      << t.messages[0];
+
+  // Back, as another copy of the program left it meanwhile.
+  ASSERT_TRUE(folder.remove(QStringLiteral("sub")));
+  ASSERT_TRUE(folder.rename(QStringLiteral("away"), QStringLiteral("sub")));
+  {
+    QFile f(QString::fromStdString(t.Path()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General]\nStartCount=9\n\n[Statistics]\nUnfinished=4\n");
+  }
+  LeaveAMatchAfterATrick(*t.program);
+  test::Settle(*t.program);
+  const QByteArray after = t.Settings();
+  for (const char* line : {"StartCount=9\n", "Unfinished=6\n", "Zoom=100\n"})
+    EXPECT_TRUE(after.contains(line)) << line << " in\n" << after.constData();
+  EXPECT_EQ(t.messages.size(), 1u);
 }
 
 // Another copy of the program in the middle of a write, holding the file's
