@@ -17,6 +17,7 @@ class PlayListeners final : public PlayListener {
  public:
   // The listener must outlive its place in the list.
   void Add(PlayListener& listener) { list_.push_back(&listener); }
+  void Remove(const PlayListener& listener) { std::erase(list_, &listener); }
 
   void DealDealt(const Data&, bool drawFollows) override;
   void DrawDecided(const Data&, const DrawDecision&) override;

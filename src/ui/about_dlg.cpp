@@ -53,6 +53,7 @@ TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), mem
   ProgramIcon->setGeometry(8, 20, 94, 91);
   ProgramIcon->setAlignment(Qt::AlignCenter);
   ProgramIcon->setAttribute(Qt::WA_TranslucentBackground);
+  ProgramIcon->setAccessibleName(tr("Vesk, the program's picture"));
 
   Label1 = MakeLabel(this, "Card game", 110, 16, 123, 17, 10, true);
   Label2 = MakeLabel(this, "'Vesk'", 112, 40, 0, 0, 20, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QCloseEvent>
@@ -21,6 +22,7 @@
 #include "table/keyboard.h"
 #include "table/status_texts.h"
 #include "ui/status_font.h"
+#include "ui/table_accessible.h"
 #include "ui/zoom.h"
 
 namespace vesk {
@@ -62,6 +64,46 @@ TableView::TableView(TMainForm& form, QWidget* parent) : QWidget(parent), form_(
   setFixedSize(form.PaintBox.Width, form.PaintBox.Height);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
+  form_.play.Listeners.Add(scene_);
+}
+
+const std::vector<SceneItem>& TableView::Items() {
+  if (!itemsRead_) {
+    items_ = scene_.Items(form_);
+    itemsRead_ = true;
+  }
+  return items_;
+}
+
+const SceneItem* TableView::Item(uint32_t key) {
+  for (const SceneItem& item : Items())
+    if (item.Key() == key) return &item;
+  return nullptr;
+}
+
+void TableView::Refresh() {
+  // Nobody listens: the table is read when someone first asks.
+  if (!QAccessible::isActive()) {
+    itemsRead_ = false;
+    return;
+  }
+  const std::vector<SceneItem> before = Items();
+  items_ = scene_.Items(form_);
+  AnnounceTableChanges(*this, before);
+}
+
+QRect TableView::ScreenRect(const Rect& area) const {
+  if (area.Right <= area.Left || area.Bottom <= area.Top) return {};
+  const QPoint topLeft = mapToGlobal(QPoint(Zoomed(area.Left, zoom_), Zoomed(area.Top, zoom_)));
+  return {topLeft, QSize(Zoomed(area.Right, zoom_) - Zoomed(area.Left, zoom_),
+                         Zoomed(area.Bottom, zoom_) - Zoomed(area.Top, zoom_))};
+}
+
+void StatusPanel::Say(const QString& said) {
+  if (said == text()) return;
+  setText(said);
+  // A blank panel says nothing.
+  if (QAccessible::isActive() && !said.trimmed().isEmpty()) AnnounceStatus(this);
 }
 
 void TableView::SetZoom(int percent) {
@@ -103,6 +145,7 @@ void TableView::wheelEvent(QWheelEvent* e) {
 }
 
 MainWindow::MainWindow(TMainForm& form, int zoom, QWidget* parent) : QMainWindow(parent), form_(form) {
+  InstallAccessibleInterfaces();
   setWindowTitle(Q(form.Caption));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -163,6 +206,8 @@ MainWindow::MainWindow(TMainForm& form, int zoom, QWidget* parent) : QMainWindow
     f.setPixelSize(13);
     (*l)->setFont(f);
   }
+  myPts_->setAccessibleDescription(tr("my points"));
+  hisPts_->setAccessibleDescription(tr("your points"));
   button3_ = new QPushButton(client);
   // Enter presses Continue as Space does, whenever it has the focus.
   button3_->setAutoDefault(true);
@@ -181,8 +226,8 @@ MainWindow::MainWindow(TMainForm& form, int zoom, QWidget* parent) : QMainWindow
   bar->setPalette(SystemPalette());
   bar->setAutoFillBackground(true);
   bar->setFont(small);
-  panel0_ = new QLabel(bar);
-  panel1_ = new QLabel(bar);
+  panel0_ = new StatusPanel(bar);
+  panel1_ = new StatusPanel(bar);
   for (QLabel* p : {panel0_, panel1_}) {
     p->setFixedWidth(TStatusBar::PanelWidth);
     p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -209,8 +254,10 @@ MainWindow::MainWindow(TMainForm& form, int zoom, QWidget* parent) : QMainWindow
     if (to != zoom_) Pick(to);
   });
   connect(contents_, &QAction::triggered, this, &MainWindow::helpRequested);
-  connect(about_, &QAction::triggered, this, &MainWindow::aboutRequested);
-  connect(statistics_, &QAction::triggered, this, &MainWindow::statisticsRequested);
+  // Queued: a modal dialog opened inside the trigger would hold back the
+  // answer to whoever pressed the item, an accessibility client among them.
+  connect(about_, &QAction::triggered, this, &MainWindow::aboutRequested, Qt::QueuedConnection);
+  connect(statistics_, &QAction::triggered, this, &MainWindow::statisticsRequested, Qt::QueuedConnection);
 
   form_.OnChanged = [this] { Sync(); };
   form_.OnClose = [this] { close(); };
@@ -230,9 +277,13 @@ MainWindow::MainWindow(TMainForm& form, int zoom, QWidget* parent) : QMainWindow
 void MainWindow::Sync() {
   label1_->setText(Q(form_.Label1.Caption));
   Place(label1_, form_.Label1, zoom_);
+  // An empty counter says so, as the player sees it.
+  const QString noPoints = tr("no points yet");
   myPts_->setText(Q(form_.MyPts.Caption));
+  myPts_->setAccessibleName(form_.MyPts.Caption.empty() ? noPoints : QString());
   Place(myPts_, form_.MyPts, zoom_);
   hisPts_->setText(Q(form_.HisPts.Caption));
+  hisPts_->setAccessibleName(form_.HisPts.Caption.empty() ? noPoints : QString());
   Place(hisPts_, form_.HisPts, zoom_);
   button3_->setText(Q(form_.Button3.Caption));
   Place(button3_, form_.Button3, zoom_);
@@ -240,9 +291,10 @@ void MainWindow::Sync() {
     button3_->setFocus(Qt::OtherFocusReason);
   else if (!form_.Button3.Visible && !table_->hasFocus())
     table_->setFocus(Qt::OtherFocusReason);
-  panel0_->setText(Q(form_.StBar.Panels[0]));
-  panel1_->setText(Q(form_.StBar.Panels[1]));
+  panel0_->Say(Q(form_.StBar.Panels[0]));
+  panel1_->Say(Q(form_.StBar.Panels[1]));
   table_->update();
+  table_->Refresh();
 }
 
 QSize MainWindow::WindowSizeAt(int percent) const {
@@ -304,7 +356,7 @@ void MainWindow::Pick(int percent) {
 void MainWindow::ApplyZoom() {
   const int z = zoom_, dpi = logicalDpiY();
   const int frame = FrameAt(z);
-  for (QLabel* l : {myPts_, hisPts_, panel0_, panel1_}) l->setLineWidth(frame);
+  for (QLabel* l : std::initializer_list<QLabel*>{myPts_, hisPts_, panel0_, panel1_}) l->setLineWidth(frame);
   const int smallPx = small_.pixelSize() > 0 ? small_.pixelSize() : 11;
   const QFont status =
       ZoomedStatusFontFor(small_, smallPx, z, dpi, EveryStatusText(), Zoomed(TStatusBar::PanelWidth, z), frame);
@@ -316,7 +368,7 @@ void MainWindow::ApplyZoom() {
   client_->setFixedSize(Zoomed(TMainForm::ClientWidth, z), Zoomed(form_.PaintBox.Height, z));
   table_->SetZoom(z);
   bar_->setFixedHeight(Zoomed(form_.StBar.Height, z));
-  for (QLabel* p : {panel0_, panel1_}) p->setFixedWidth(Zoomed(TStatusBar::PanelWidth, z));
+  for (StatusPanel* p : {panel0_, panel1_}) p->setFixedWidth(Zoomed(TStatusBar::PanelWidth, z));
   Sync();
   layout()->activate();
   setFixedSize(sizeHint());

@@ -4,11 +4,18 @@
 // decides nothing itself.
 #include <QMainWindow>
 #include <QFont>
+#include <QLabel>
+#include <QRect>
 #include <QWidget>
 
+#include <map>
+#include <vector>
+
+#include "table/table_scene.h"
 #include "table/tmainform.h"
 
-class QLabel;
+class QAccessibleInterface;
+
 class QPushButton;
 class QAction;
 class QStatusBar;
@@ -23,7 +30,20 @@ class TableView : public QWidget {
   Q_OBJECT
  public:
   TableView(TMainForm& form, QWidget* parent);
+  ~TableView() override;
   void SetZoom(int percent);
+
+  // What the table shows now, thing by thing, for the accessibility bus.
+  const std::vector<SceneItem>& Items();
+  const SceneItem* Item(uint32_t key);
+  // Reads the table again and tells a screen reader what changed.
+  void Refresh();
+  // The one accessible object of a thing on the table, made at first ask.
+  QAccessibleInterface* ItemInterface(uint32_t key);
+  // A rectangle of the table picture on the screen.
+  QRect ScreenRect(const Rect& area) const;
+  // A release at a point of the table, as the mouse gives one.
+  void Release(Point p) { emit released(p.X, p.Y); }
  signals:
   void released(int x, int y);
   void zoomWheeled(int steps);  // Control with the wheel: up is positive
@@ -35,6 +55,19 @@ class TableView : public QWidget {
   TMainForm& form_;
   int zoom_ = 100;
   int wheel_ = 0;  // eighths of a degree not yet turned into steps
+  TableScene scene_;
+  std::vector<SceneItem> items_;
+  bool itemsRead_ = false;
+  std::map<uint32_t, unsigned> itemIds_;  // accessible ids by item key
+};
+
+// A status panel: its text is a notice the accessibility bus is told of.
+class StatusPanel : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+  // Sets the text; a screen reader is told when it changed to something.
+  void Say(const QString& text);
 };
 
 class MainWindow : public QMainWindow {
@@ -101,8 +134,8 @@ class MainWindow : public QMainWindow {
   QLabel* myPts_ = nullptr;
   QLabel* hisPts_ = nullptr;
   QPushButton* button3_ = nullptr;
-  QLabel* panel0_ = nullptr;
-  QLabel* panel1_ = nullptr;
+  StatusPanel* panel0_ = nullptr;
+  StatusPanel* panel1_ = nullptr;
   QAction* newDeal_ = nullptr;
   QAction* statistics_ = nullptr;
   QAction* exit_ = nullptr;

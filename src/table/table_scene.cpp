@@ -1,0 +1,181 @@
+#include "table/table_scene.h"
+
+#include "table/keyboard.h"
+#include "table/tmainform.h"
+
+namespace vesk {
+
+namespace {
+
+using Kind = SceneItem::Kind;
+
+// What shows of the trump card below the pack or the fan, and the stack itself.
+constexpr Rect TrumpShown{TrumpCardCorner.X, 81, TrumpCardCorner.X + CardWidth, TrumpCardCorner.Y + CardHeight};
+constexpr Rect PackShown{11, 3, 121, 81};
+constexpr Rect FanShown{FanStrips.Left, FanStrips.Top, FanLastBack.Right, FanLastBack.Bottom};
+
+Point Middle(Point corner) { return {corner.X + SlotMiddle.X, corner.Y + SlotMiddle.Y}; }
+
+Rect Span(Point first, Point last) { return {first.X, first.Y, last.X + CardWidth, last.Y + CardHeight}; }
+
+Hand EmptyHand() {
+  Hand h;
+  for (Card& c : h) c = EmptyCard;
+  return h;
+}
+
+int RealCards(const Hand& h) {
+  int n = 0;
+  for (int k = 1; k <= 3; ++k) n += IsReal(h[k]) ? 1 : 0;
+  return n;
+}
+
+// The rows of a side's window marks, four to a row.
+Rect MarkRows(Point rowOrigin, uint16_t n) {
+  if (n == 0) return {};
+  const Point first = WindowMarkCorner(rowOrigin, 1);
+  const Point last = WindowMarkCorner(rowOrigin, static_cast<uint16_t>(n < 4 ? n : 4));
+  const Point bottom = WindowMarkCorner(rowOrigin, n);
+  return {first.X, first.Y, last.X + WindowMarkWidth, bottom.Y + WindowMarkHeight};
+}
+
+}  // namespace
+
+QString TableScene::SuitName(uint8_t suit) {
+  switch (suit) {
+    case Spades: return tr("spades");
+    case Hearts: return tr("hearts");
+    case Clubs: return tr("clubs");
+    case Diamonds: return tr("diamonds");
+    default: return tr("no suit");
+  }
+}
+
+QString TableScene::CardName(Card c) {
+  if (!IsRealCard(c)) return tr("no card");
+  QString rank;
+  switch (c.Rank) {
+    case 6: rank = tr("six"); break;
+    case 7: rank = tr("seven"); break;
+    case 8: rank = tr("eight"); break;
+    case 9: rank = tr("nine"); break;
+    case Jack: rank = tr("jack"); break;
+    case Queen: rank = tr("queen"); break;
+    case King: rank = tr("king"); break;
+    case Ten: rank = tr("ten"); break;
+    default: rank = tr("ace"); break;
+  }
+  //: a card's name: its rank, then its suit, as in "nine of hearts"
+  return tr("%1 of %2").arg(rank, SuitName(c.Suit));
+}
+
+void TableScene::MatchStarted() {
+  drawn_.reset();
+  combination_.reset();
+}
+
+void TableScene::DealStarted() { MatchStarted(); }
+
+void TableScene::DrawDecided(const Data& d, const DrawDecision& e) { drawn_ = Drawn{d.Pack[e.myPick], d.Pack[e.hisPick]}; }
+
+void TableScene::MoveStarted(const Data&, const std::string&) {
+  drawn_.reset();
+  combination_.reset();
+}
+
+void TableScene::CombinationShown(const Data& d, const Combination& c) {
+  combination_ = Laid{c.holderIsMine, c.name, d.MyHand, d.HisHand};
+}
+
+void TableScene::AddPack(const Data& d, std::vector<SceneItem>& out) const {
+  if (d.PackPos < 36) {
+    const Card trump = d.Pack[36];
+    out.push_back({Kind::Trump, {}, tr("trump: %1").arg(CardName(trump)), TrumpShown, false, {}});
+    out.push_back({Kind::Pack, {}, tr("pack: %n cards", "", 36 - d.PackPos), PackShown, false, {}});
+  } else {
+    // The trump card has been drawn; its suit still rules the deal.
+    out.push_back({Kind::Trump, {}, tr("trump: %1").arg(SuitName(d.Trump)), {}, false, {}});
+  }
+}
+
+std::vector<SceneItem> TableScene::Items(const TMainForm& form) const {
+  const Data& d = form.data;
+  std::vector<SceneItem> out;
+  const bool continueShown = form.Button3.Visible;
+  const bool picking = form.PaintBoxOnMouseUp == &TMainForm::WhoFirstClick;
+
+  if (picking || (form.Button3OnClick == &TMainForm::WhoFirstPress && continueShown)) {
+    out.push_back({Kind::Trump, {}, tr("trump: %1").arg(CardName(d.Pack[36])), TrumpShown, false, {}});
+    SceneItem fan{Kind::Fan, {}, tr("pack spread face down: %n cards", "", 36 - d.PackPos), FanShown, false, {}};
+    if (picking)
+      for (int k = 1; k <= 9; ++k) fan.presses.push_back(FanPoint(k));
+    out.push_back(fan);
+    if (drawn_ && !picking) {
+      // Named as the label above them names them.
+      out.push_back({Kind::DrawnMine, drawn_->mine, tr("My card: %1").arg(CardName(drawn_->mine)),
+                     CardAt(d.CardPos[10]), false, {}});
+      out.push_back({Kind::DrawnHis, drawn_->his, tr("Your one: %1").arg(CardName(drawn_->his)),
+                     CardAt(d.CardPos[11]), false, {}});
+    }
+    return out;
+  }
+
+  if (form.Button3OnClick == &TMainForm::EndGame && continueShown) {
+    const Point myRow = d.CardPos[7];
+    const Point hisRow{d.CardPos[1].X, d.CardPos[1].Y - 10};
+    out.push_back({Kind::MyWindows, {}, tr("my windows: %n", "", d.MyWindows), MarkRows(myRow, d.MyWindows), false, {}});
+    out.push_back({Kind::HisWindows, {}, tr("your windows: %n", "", d.HisWindows), MarkRows(hisRow, d.HisWindows),
+                   false, {}});
+    return out;
+  }
+
+  const bool choosing = form.PaintBoxOnMouseUp == &TMainForm::ChooseCard;
+  const bool trickShown = !choosing && form.Button3OnClick == &TMainForm::EndParty && continueShown;
+  if (!choosing && !trickShown) return out;  // a plain green table
+  const bool laidWhole = trickShown && combination_.has_value();
+
+  AddPack(d, out);
+
+  // A combination empties both hands at once; a trick shows them as they were
+  // before the cards drawn after it, which the next move shows.
+  const int mine = laidWhole ? 0 : RealCards(trickShown ? d.MyHandAfterTrick : d.MyHand);
+  if (mine > 0)
+    out.push_back({Kind::MyHand, {},
+                   mine == 1 ? tr("my hand: one card face down") : tr("my hand: %n cards face down", "", mine),
+                   Span(d.CardPos[7], d.CardPos[9]), false, {}});
+
+  Hand myTable = EmptyHand();
+  const int myCount = laidWhole ? 3 : trickShown ? d.LeadCount : d.MyPlayed;
+  for (int t = 1; t <= myCount && t <= 3; ++t) myTable[t] = laidWhole ? combination_->my[t] : d.MyTable[t];
+  for (int t = 1; t <= 3; ++t)
+    if (IsReal(myTable[t]))
+      out.push_back({Kind::MyCard, myTable[t], tr("my card: %1").arg(CardName(myTable[t])), CardAt(d.CardPos[9 + t]),
+                     false, {}});
+
+  if (laidWhole)
+    out.push_back({Kind::Combination, {},
+                   (combination_->mine ? tr("my combination: %1") : tr("your combination: %1"))
+                       .arg(QString::fromStdString(combination_->name)),
+                   Span(d.CardPos[10], d.CardPos[6]), false, {}});
+
+  Hand hand = EmptyHand();
+  Hand table = EmptyHand();
+  if (laidWhole) {
+    table = combination_->his;
+  } else {
+    hand = trickShown ? d.HisHandAfterTrick : d.HisHand;
+    for (int t = 1; t <= (trickShown ? d.LeadCount : 3) && t <= 3; ++t) table[t] = d.HisTable[t];
+  }
+  const auto his = [&](Card c, Point corner, bool laid) {
+    SceneItem item{Kind::HisCard, c, CardName(c), CardAt(corner), laid, {}};
+    if (choosing) item.presses.push_back(Middle(corner));
+    out.push_back(item);
+  };
+  for (int k = 1; k <= 3; ++k)
+    if (IsReal(hand[k])) his(hand[k], d.CardPos[k], false);
+  for (int t = 1; t <= 3; ++t)
+    if (IsReal(table[t])) his(table[t], d.CardPos[3 + t], true);
+  return out;
+}
+
+}  // namespace vesk
