@@ -198,23 +198,23 @@ void AnnounceTableChanges(TableView& view, const std::vector<SceneItem>& before)
     const auto it = std::find_if(items.begin(), items.end(), [key](const SceneItem& i) { return i.Key() == key; });
     return it == items.end() ? nullptr : &*it;
   };
-  bool cameOrWent = false;
   for (const SceneItem& was : before) {
     if (find(after, was.Key())) continue;
-    cameOrWent = true;
     Tell(view.ItemInterface(was.Key()), QAccessible::ObjectDestroyed);
   }
-  bool reordered = false;
   for (std::size_t i = 0; i < after.size(); ++i) {
     const SceneItem& now = after[i];
     QAccessibleInterface* iface = view.ItemInterface(now.Key());
     const SceneItem* was = find(before, now.Key());
     if (!was) {
-      cameOrWent = true;
       Tell(iface, QAccessible::ObjectCreated);
       continue;
     }
-    if (i >= before.size() || before[i].Key() != now.Key()) reordered = true;
+    if (i >= before.size() || before[i].Key() != now.Key()) {
+      // Moved: gone from its old place and come at its new one.
+      Tell(iface, QAccessible::ObjectDestroyed);
+      Tell(iface, QAccessible::ObjectCreated);
+    }
     if (was->name != now.name) Tell(iface, QAccessible::NameChanged);
     if (was->laid != now.laid) {
       QAccessible::State changed;
@@ -224,9 +224,6 @@ void AnnounceTableChanges(TableView& view, const std::vector<SceneItem>& before)
     }
     if (was->presses.empty() != now.presses.empty()) Tell(iface, QAccessible::ActionChanged);
   }
-  // The same things in another order: a card laid or taken back.
-  reordered = reordered && !cameOrWent;
-  if (reordered) Tell(QAccessible::queryAccessibleInterface(&view), QAccessible::ObjectReorder);
 }
 
 void AnnounceStatus(QWidget* panel) {

@@ -4,7 +4,7 @@ alone, as a screen-reader user would: it reads nothing but the accessible
 tree and acts only through its actions. At every point the trace reaches, the
 tree must say what the trace says the table holds then.
 
-Usage: screen_reader_player.py TRACE SEED
+Usage: screen_reader_player.py SEED TRACE   (SEED picks the player's choices)
 Exit 0 when the match was played to its verdict and every reading held.
 """
 import json
@@ -195,7 +195,7 @@ def choose(view, rng, took_back):
 
 
 def main():
-    trace, seed = sys.argv[1], int(sys.argv[2])
+    seed, trace = int(sys.argv[1]), sys.argv[2]
     rng = random.Random(seed)
     tree = Tree()
     checked = 0
