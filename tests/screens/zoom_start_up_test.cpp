@@ -208,6 +208,7 @@ TEST(ZoomAndDialogs, DialogsFollowTheDesktopNotTheZoom) {
     s->Window().ContentsAction()->trigger();
     s->Window().AboutAction()->trigger();
     s->Window().StatisticsAction()->trigger();
+    QCoreApplication::processEvents();  // the modal ones open after the trigger
   }
   EXPECT_EQ(at300.program->AboutDlg()->size(), at100.program->AboutDlg()->size());
   EXPECT_EQ(at300.program->AboutDlg()->font(), at100.program->AboutDlg()->font());

@@ -178,6 +178,9 @@ TEST(StartUp, MenuCommandsOpenAboutAndTheRules) {
   TestProgram t;
   ASSERT_TRUE(t.program->Create());
   t.program->Window()->AboutAction()->trigger();
+  // Opened once the trigger has returned, so that whoever pressed has an answer.
+  EXPECT_TRUE(t.dialogs.empty());
+  QCoreApplication::processEvents();
   EXPECT_EQ(t.dialogs, std::vector<std::string>{"About Vesk"});
   EXPECT_EQ(t.program->AboutDlg()->Label3->text().toStdString(),
             "Memory available to Winblows:    1048576 KB");

@@ -341,6 +341,9 @@ TEST(StatisticsMenu, FollowsNewDealWithAShortcutOfItsOwn) {
   int asked = 0;
   QObject::connect(&window, &MainWindow::statisticsRequested, [&] { ++asked; });
   stats->trigger();
+  // Asked once the trigger has returned: the dialog is modal.
+  EXPECT_EQ(asked, 0);
+  QCoreApplication::processEvents();
   EXPECT_EQ(asked, 1);
 }
 

@@ -356,9 +356,11 @@ TEST(StatisticsProgram, TheMenuOpensTheFiguresAsTheFileHoldsThem) {
   Program program(Options{uint64_t{4}}, std::move(seams));
   ASSERT_TRUE(program.Create());
   program.Window()->StatisticsAction()->trigger();
+  QCoreApplication::processEvents();
   // Changed by another copy of the program meanwhile: the next opening shows it.
   file.Put("[General]\nStartCount=3\n\n[Statistics]\nWon=5\nLost=1\n");
   program.Window()->StatisticsAction()->trigger();
+  QCoreApplication::processEvents();
   EXPECT_EQ(opened, (std::vector<std::string>{"Statistics", "Statistics"}));
   EXPECT_EQ(won, (std::vector<std::string>{"2", "5"}));
 }
