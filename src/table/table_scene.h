@@ -24,12 +24,12 @@ class TMainForm;
 
 struct SceneItem {
   enum class Kind : uint8_t {
-    HisCard,      // in his hand or laid by him on the table
-    MyCard,       // laid by the computer on the table
-    MyHand,       // the computer's cards, face down
+    HisCard,  // in his hand or laid by him on the table
+    MyCard,   // laid by the computer on the table
+    MyHand,   // the computer's cards, face down
     Trump,
     Pack,
-    Fan,          // the pack spread for the draw
+    Fan,  // the pack spread for the draw
     DrawnMine,
     DrawnHis,
     Combination,
@@ -39,10 +39,12 @@ struct SceneItem {
   Kind kind{};
   Card card{};  // the card it names, for the cards; else none
   QString name;
-  Rect area{};  // where it lies on the table picture; empty when nowhere
+  Rect area{};        // where it lies on the table picture; empty when nowhere
   bool laid = false;  // his card lies on the table, not in his hand
   // The releases its actions stand for; none while a click on it does nothing.
   std::vector<Point> presses;
+  // The table key that makes each of them, as the window reads keys.
+  std::vector<QString> keys;
 
   // The same while it names the same thing, however its name or state change.
   uint32_t Key() const { return static_cast<uint32_t>(kind) << 16 | card.Word(); }
@@ -64,6 +66,7 @@ class TableScene : public PlayListener {
   void DrawDecided(const Data&, const DrawDecision&) override;
   void MoveStarted(const Data&, const std::string&) override;
   void CombinationShown(const Data&, const Combination&) override;
+  void ChoiceAccepted(const Data&) override;
 
  private:
   void AddPack(const Data& d, std::vector<SceneItem>& out) const;
@@ -77,6 +80,9 @@ class TableScene : public PlayListener {
     Hand my, his;
   };
   std::optional<Laid> combination_;
+  // His cards as he laid them: the computer's answer may pair them the other
+  // way round without painting them again.
+  std::optional<Hand> hisLaid_;
 };
 
 }  // namespace vesk

@@ -28,7 +28,9 @@ class TableItemAccessible : public QAccessibleInterface, public QAccessibleActio
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return view_ ? QAccessible::queryAccessibleInterface(view_) : nullptr;
+  }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -52,9 +54,12 @@ class TableItemAccessible : public QAccessibleInterface, public QAccessibleActio
     const SceneItem* item = Item();
     if (!item) return QAccessible::StaticText;
     switch (item->kind) {
-      case Kind::HisCard: return QAccessible::CheckBox;
-      case Kind::Fan: return QAccessible::Button;
-      default: return QAccessible::StaticText;
+      case Kind::HisCard:
+        return QAccessible::CheckBox;
+      case Kind::Fan:
+        return QAccessible::Button;
+      default:
+        return QAccessible::StaticText;
     }
   }
 
@@ -95,10 +100,19 @@ class TableItemAccessible : public QAccessibleInterface, public QAccessibleActio
     const Point p = item->presses[static_cast<std::size_t>(i)];
     QPointer<TableView> view = view_;
     QMetaObject::invokeMethod(
-        view_, [view, p] { if (view) view->Release(p); }, Qt::QueuedConnection);
+        view_,
+        [view, p] {
+          if (view) view->Release(p);
+        },
+        Qt::QueuedConnection);
   }
 
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  QStringList keyBindingsForAction(const QString& name) const override {
+    const SceneItem* item = Item();
+    const auto i = actionNames().indexOf(name);
+    if (!item || i < 0 || static_cast<std::size_t>(i) >= item->keys.size()) return {};
+    return {item->keys[static_cast<std::size_t>(i)]};
+  }
 
  private:
   const SceneItem* Item() const { return view_ ? view_->Item(key_) : nullptr; }

@@ -1,8 +1,9 @@
 // What the table says to a screen reader, read from fixed positions of the
 // game state and the bindings, and the releases its presses stand for.
+#include "table/table_scene.h"
+
 #include <gtest/gtest.h>
 
-#include "table/table_scene.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -83,6 +84,9 @@ TEST_F(SceneTest, PressesGoThroughTheReleaseAClickMakes) {
 TEST_F(SceneTest, TrickShownReadsTheHandsAsTheyWereBeforeTheDraw) {
   Data& d = form.data;
   d.HisTable = H(C(Ace, Spades), C(9, Hearts), EmptyCard);
+  scene.ChoiceAccepted(d);
+  // The answer pairs them the other way round; the picture keeps them as laid.
+  SwapCards(d.HisTable[1], d.HisTable[2]);
   d.HisHandAfterTrick = H(EmptyCard, EmptyCard, C(Queen, Spades));
   d.MyHandAfterTrick = H(EmptyCard, C(7, Hearts), EmptyCard);
   // Refilled already; the table still shows the hands before it.
@@ -92,10 +96,11 @@ TEST_F(SceneTest, TrickShownReadsTheHandsAsTheyWereBeforeTheDraw) {
   form.Button3OnClick = &TMainForm::EndParty;
   form.ShowButton3();
   const auto items = scene.Items(form);
-  EXPECT_EQ(Names(items), (std::vector<std::string>{"trump: nine of clubs", "pack: 20 cards",
-                                                    "my hand: one card face down", "my card: king of spades",
-                                                    "my card: six of diamonds", "queen of spades",
-                                                    "ace of spades (laid)", "nine of hearts (laid)"}));
+  EXPECT_EQ(Names(items),
+            (std::vector<std::string>{"trump: nine of clubs", "pack: 20 cards", "my hand: one card face down",
+                                      "my card: king of spades", "my card: six of diamonds", "queen of spades",
+                                      "ace of spades (laid)", "nine of hearts (laid)"}));
+  EXPECT_EQ(Find(items, "ace of spades")->area, CardAt(d.CardPos[4]));
   for (const SceneItem& i : items) EXPECT_TRUE(i.presses.empty()) << i.name.toStdString();
 }
 
