@@ -178,9 +178,9 @@ def trace_lines(path):
         return []
 
 
-def choose(view, rng, took_back):
+def choose(view, rng):
     """The cards to press: an answer as many as were led, a lead one card, or
-    two of one suit now and then. Once a match a card is laid and taken back."""
+    two of one suit now and then."""
     hand = [i for i in view["items"] if i["role"] == "check box" and not i["laid"] and i["actions"]]
     led = [i for i in view["items"] if i["name"].startswith("my card: ")]
     if led:
@@ -217,6 +217,7 @@ def main():
             act(tree.button)
         elif hand:
             if not took_back:
+                # Once a match a card is laid and taken back.
                 card = [i for i in hand if not i["laid"]][0]
                 act(card["acc"])
                 until("the card laid", lambda: any(i["laid"] and i["name"] == card["name"]
@@ -226,7 +227,7 @@ def main():
                     not i["laid"] and i["name"] == card["name"] for i in tree.read()["items"]))
                 took_back = True
                 continue
-            for c in choose(view, rng, took_back):
+            for c in choose(view, rng):
                 act(c["acc"])
             until("Continue", lambda: tree.read()["continue"])
             continue
