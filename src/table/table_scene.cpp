@@ -52,53 +52,32 @@ Rect MarkRows(Point rowOrigin, uint16_t n) {
 
 QString TableScene::SuitName(uint8_t suit) {
   switch (suit) {
-    case Spades:
-      return tr("spades");
-    case Hearts:
-      return tr("hearts");
-    case Clubs:
-      return tr("clubs");
-    case Diamonds:
-      return tr("diamonds");
-    default:
-      return tr("no suit");
+    case Spades: return tr("spades");
+    case Hearts: return tr("hearts");
+    case Clubs: return tr("clubs");
+    case Diamonds: return tr("diamonds");
+    default: return tr("no suit");
+  }
+}
+
+QString TableScene::RankName(uint8_t rank) {
+  switch (rank) {
+    case 6: return tr("six");
+    case 7: return tr("seven");
+    case 8: return tr("eight");
+    case 9: return tr("nine");
+    case Jack: return tr("jack");
+    case Queen: return tr("queen");
+    case King: return tr("king");
+    case Ten: return tr("ten");
+    default: return tr("ace");
   }
 }
 
 QString TableScene::CardName(Card c) {
   if (!IsRealCard(c)) return tr("no card");
-  QString rank;
-  switch (c.Rank) {
-    case 6:
-      rank = tr("six");
-      break;
-    case 7:
-      rank = tr("seven");
-      break;
-    case 8:
-      rank = tr("eight");
-      break;
-    case 9:
-      rank = tr("nine");
-      break;
-    case Jack:
-      rank = tr("jack");
-      break;
-    case Queen:
-      rank = tr("queen");
-      break;
-    case King:
-      rank = tr("king");
-      break;
-    case Ten:
-      rank = tr("ten");
-      break;
-    default:
-      rank = tr("ace");
-      break;
-  }
   //: a card's name: its rank, then its suit, as in "nine of hearts"
-  return tr("%1 of %2").arg(rank, SuitName(c.Suit));
+  return tr("%1 of %2").arg(RankName(c.Rank), SuitName(c.Suit));
 }
 
 void TableScene::MatchStarted() {

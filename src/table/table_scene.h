@@ -69,6 +69,7 @@ class TableScene : public PlayListener {
   void ChoiceAccepted(const Data&) override;
 
  private:
+  static QString RankName(uint8_t rank);
   void AddPack(const Data& d, std::vector<SceneItem>& out) const;
   struct Drawn {
     Card mine, his;
