@@ -3,9 +3,7 @@
 #include "card_art/card_art.h"
 
 #include <algorithm>
-#include <future>
 #include <stdexcept>
-#include <system_error>
 
 namespace vesk {
 
@@ -44,7 +42,7 @@ TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
   StBar.Left = 0, StBar.Top = 390, StBar.Width = 522, StBar.Height = 20;
 }
 
-bool TMainForm::FormCreate(std::optional<uint64_t> seed) {
+bool TMainForm::FormCreate(std::optional<uint64_t> seed, FixedPicturesAhead ahead) {
   if (seed)
     random.Seed(*seed);
   else
@@ -59,7 +57,7 @@ bool TMainForm::FormCreate(std::optional<uint64_t> seed) {
   Label1.Top = data.CardPos[10].Y - 20;
 
   try {
-    Pictures made = MakePictures(dpr_, std::move(FixedPicturesAhead));
+    Pictures made = MakePictures(dpr_, std::move(ahead));
     CardIL = std::move(made.cards);
     PackBack = std::move(made.packBack);
     data.BackCard.Rank = 1;
@@ -91,19 +89,10 @@ QImage TMainForm::MakeCard(std::size_t i, int dpr) {
 
 TMainForm::FixedPictures TMainForm::PaintFixed(int dpr) {
   return {Checked(PaintPicture("SKINT0", dpr), BackWidth, BackHeight, dpr),
-          Checked(PaintPicture("BRKWIN", dpr), WindowMarkWidth, WindowMarkHeight, dpr), dpr};
+          Checked(PaintPicture("BRKWIN", dpr), WindowMarkWidth, WindowMarkHeight, dpr)};
 }
 
-std::future<TMainForm::FixedPictures> TMainForm::PaintFixedPicturesAhead(int dpr) {
-  dpr = std::max(1, dpr);
-  try {
-    return std::async(std::launch::async, [dpr] { return PaintFixed(dpr); });
-  } catch (const std::system_error&) {
-    return {};  // FormCreate paints them itself
-  }
-}
-
-TMainForm::Pictures TMainForm::MakePictures(int dpr, std::future<FixedPictures> ahead) const {
+TMainForm::Pictures TMainForm::MakePictures(int dpr, FixedPicturesAhead ahead) const {
   auto load = [loader = LoadPicture, dpr](const std::string& name, int w, int h) {
     return Checked(loader ? loader(name, dpr) : PaintPicture(name, dpr), w, h, dpr);
   };
@@ -112,13 +101,12 @@ TMainForm::Pictures TMainForm::MakePictures(int dpr, std::future<FixedPictures> 
   made.cards.Reset(CardCount, [load](std::size_t i) { return load(CardName(i), CardWidth, CardHeight); });
   if (LoadPicture)
     for (std::size_t i = 0; i < made.cards.size(); ++i) (void)made.cards[i];
-  // What was painted ahead is waited for in any case; it is ours only where
-  // no loader stands in for our art.
-  FixedPictures fixed = ahead.valid() ? ahead.get() : FixedPictures{{}, {}, 0};
-  if (LoadPicture || fixed.dpr != dpr) {
+  // What was painted ahead is ours only where no loader stands in for our art.
+  if (LoadPicture) {
     made.packBack = load("SKINT0", BackWidth, BackHeight);
     made.windowMark = load("BRKWIN", WindowMarkWidth, WindowMarkHeight);
   } else {
+    FixedPictures fixed = ahead.Take(dpr);
     made.packBack = std::move(fixed.packBack);
     made.windowMark = std::move(fixed.windowMark);
   }
@@ -136,18 +124,12 @@ bool TMainForm::SetPixelRatio(int dpr) {
       // The cards the replay shows are painted side by side while the rest
       // is made here: at ratio 6 a card takes milliseconds. Our own art
       // only; a loader set in its place may not be safe to share.
-      std::vector<std::pair<uint16_t, std::future<QImage>>> ahead;
+      std::vector<std::pair<std::size_t, WorkAhead<&TMainForm::MakeCard>>> ahead;
       if (!LoadPicture)
         for (const uint16_t id : paints_.PicturesShown(3))
-          if (id < CardCount) {
-            try {
-              ahead.emplace_back(id, std::async(std::launch::async, [id, dpr] { return MakeCard(id, dpr); }));
-            } catch (const std::system_error&) {
-              // No thread to be had: the card is painted here at its first use.
-            }
-          }
+          if (id < CardCount) ahead.emplace_back(id, WorkAhead<&TMainForm::MakeCard>::Start(std::size_t{id}, dpr));
       made = MakePictures(dpr);
-      for (auto& [id, picture] : ahead) made.cards.Put(id, picture.get());
+      for (auto& [id, card] : ahead) made.cards.Put(id, card.Take(id, dpr));
     } catch (const std::exception&) {
       return false;
     }

@@ -4,11 +4,11 @@
 // window in the widget layer owns one, shows its components and forwards
 // mouse releases, Continue presses and menu commands to it.
 #include <functional>
-#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ahead/work_ahead.h"
 #include "rules/data.h"
 #include "rules/play.h"
 #include "rules/random.h"
@@ -52,18 +52,13 @@ class TMainForm : public TablePort {
   // picture at its first use (its names all exist), the others in FormCreate.
   std::function<QImage(const std::string& name, int dpr)> LoadPicture;
   // The pictures FormCreate makes at once with our own art: the sideways back
-  // and the window mark at dpr.
+  // and the window mark at dpr. Throws when one cannot be made.
   struct FixedPictures {
     QImage packBack, windowMark;
-    int dpr = 1;
   };
-  // Paints them on another thread (invalid when no thread can be had; throws
-  // inside, as FormCreate would), so that they are painted while the form
-  // and its table are made.
-  static std::future<FixedPictures> PaintFixedPicturesAhead(int dpr);
-  // Set, FormCreate takes them from here (painted again when made at another
-  // ratio, not taken at all when LoadPicture is set).
-  std::future<FixedPictures> FixedPicturesAhead;
+  static FixedPictures PaintFixed(int dpr);
+  // Painted on another thread while the form and its table are made.
+  using FixedPicturesAhead = WorkAhead<&TMainForm::PaintFixed>;
   // A modal message box with OK. Without one the text is only recorded.
   std::function<void(const std::string&)> MessageBox;
   std::vector<std::string> Messages;  // every message shown, in order
@@ -76,7 +71,9 @@ class TMainForm : public TablePort {
   // --- creation and closing -------------------------------------------------
   // False when a picture could not be made: "System is out of resources!" has
   // been shown and the table must not be shown.
-  bool FormCreate(std::optional<uint64_t> seed = std::nullopt);
+  // The fixed pictures are taken from ahead when they were painted at the
+  // form's ratio; not at all when LoadPicture is set.
+  bool FormCreate(std::optional<uint64_t> seed = std::nullopt, FixedPicturesAhead ahead = {});
   void FormClose();
 
   // --- events the window forwards ---------------------------------------------
@@ -154,11 +151,10 @@ class TMainForm : public TablePort {
   };
   // The pictures at dpr, the cards to be painted at first use; throws when
   // one that is made now cannot be.
-  Pictures MakePictures(int dpr, std::future<FixedPictures> ahead = {}) const;
+  Pictures MakePictures(int dpr, FixedPicturesAhead ahead = {}) const;
   static constexpr std::size_t CardCount = 38;
   // Card picture i of our own art at dpr; throws when it cannot be made.
   static QImage MakeCard(std::size_t i, int dpr);
-  static FixedPictures PaintFixed(int dpr);
   template <typename F>
   void Guarded(F&& handler);
   int dpr_ = 1;

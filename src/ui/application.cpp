@@ -141,8 +141,6 @@ void ConfigureApplication(QApplication& app) {
     // No thread to spare: everything is painted when it is asked for.
   }
   app.setWindowIcon(ProgramIcon());
-  // The main window's status face, measured meanwhile too; the window takes it when made.
-  ChooseStatusFontAhead(QApplication::font(), AllStatusTexts(), TStatusBar::PanelWidth);
 }
 
 QImage ProgramPicture(int size, int dpr) {

@@ -144,7 +144,8 @@ void TableView::wheelEvent(QWheelEvent* e) {
   e->accept();
 }
 
-MainWindow::MainWindow(TMainForm& form, int zoom, QWidget* parent) : QMainWindow(parent), form_(form) {
+MainWindow::MainWindow(TMainForm& form, int zoom, StatusFacesAhead faces, QWidget* parent)
+    : QMainWindow(parent), form_(form) {
   InstallAccessibleInterfaces();
   setWindowTitle(Q(form.Caption));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -188,7 +189,11 @@ MainWindow::MainWindow(TMainForm& form, int zoom, QWidget* parent) : QMainWindow
 
   // The window's own face, 11 pixels high where one fits: every status text
   // must show whole in its 200-pixel panel.
-  const QFont small = StatusFontFor(font(), AllStatusTexts(), TStatusBar::PanelWidth);
+  const int at = zoom != 100 && IsZoomStep(zoom) ? zoom : 100;
+  const int dpi = logicalDpiY();
+  const StatusFaceChoice choice = faces.Take(font(), EveryStatusText(), TStatusBar::PanelWidth, at, dpi,
+                                             Zoomed(TStatusBar::PanelWidth, at), FrameAt(at));
+  const QFont small = StatusFontOf(font(), choice);
   small_ = small;
   client->setFont(small);
 
@@ -262,10 +267,10 @@ MainWindow::MainWindow(TMainForm& form, int zoom, QWidget* parent) : QMainWindow
   form_.OnChanged = [this] { Sync(); };
   form_.OnClose = [this] { close(); };
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  if (zoom != 100 && IsZoomStep(zoom)) {
+  if (at != 100) {
     // Laid out once, at the zoom: not first at 100 % as well.
-    zoom_ = zoom;
-    ApplyZoom();
+    zoom_ = at;
+    ApplyZoom(ZoomedFont(small_, choice.zoomedPixels, at, dpi));
   } else {
     Sync();
     adjustSize();
@@ -330,7 +335,7 @@ bool MainWindow::SetZoom(int percent) {
   }
   const QPoint centre = frameGeometry().center();
   zoom_ = percent;
-  ApplyZoom();
+  ApplyZoom(StatusFontAt(percent));
   if (placed_) {
     // Same centre, as far as the screen allows; the menu bar stays reachable.
     QRect frame(QPoint(), frameGeometry().size());
@@ -353,13 +358,15 @@ void MainWindow::Pick(int percent) {
     form_.ShowMessage("The table could not be shown at " + std::to_string(percent) + " %.");
 }
 
-void MainWindow::ApplyZoom() {
+QFont MainWindow::StatusFontAt(int zoom) const {
+  return ZoomedStatusFont(small_, StatusPixels(small_), zoom, logicalDpiY(), EveryStatusText(),
+                          Zoomed(TStatusBar::PanelWidth, zoom), FrameAt(zoom));
+}
+
+void MainWindow::ApplyZoom(const QFont& status) {
   const int z = zoom_, dpi = logicalDpiY();
   const int frame = FrameAt(z);
   for (QLabel* l : std::initializer_list<QLabel*>{myPts_, hisPts_, panel0_, panel1_}) l->setLineWidth(frame);
-  const int smallPx = small_.pixelSize() > 0 ? small_.pixelSize() : 11;
-  const QFont status =
-      ZoomedStatusFontFor(small_, smallPx, z, dpi, EveryStatusText(), Zoomed(TStatusBar::PanelWidth, z), frame);
   client_->setFont(status);
   bar_->setFont(status);
   myPts_->setFont(ZoomedFont(small_, 13, z, dpi));
@@ -374,11 +381,16 @@ void MainWindow::ApplyZoom() {
   setFixedSize(sizeHint());
 }
 
-void MainWindow::PrepareZoom(int percent) {
+MainWindow::StatusFacesAhead MainWindow::PrepareStatusFaces(int percent) {
+  if (percent == 100 || !IsZoomStep(percent)) percent = 100;
   const QScreen* s = QGuiApplication::primaryScreen();
   // What logicalDpiY gives a window on that screen.
   const int dpi = s ? qRound(s->logicalDotsPerInchY()) : 96;
-  ZoomStatusFontAhead(percent, dpi, Zoomed(TStatusBar::PanelWidth, percent), FrameAt(percent));
+  // The thread gets a font of its own: the application's is never shared with it.
+  QFont base = QApplication::font();
+  base.setFamilies(base.families());
+  return StatusFacesAhead::Start(std::move(base), EveryStatusText(), TStatusBar::PanelWidth, percent, dpi,
+                                 Zoomed(TStatusBar::PanelWidth, percent), FrameAt(percent));
 }
 
 void MainWindow::EnableZoomSteps() {

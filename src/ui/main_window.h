@@ -11,8 +11,10 @@
 #include <map>
 #include <vector>
 
+#include "ahead/work_ahead.h"
 #include "table/table_scene.h"
 #include "table/tmainform.h"
+#include "ui/status_font.h"
 
 class QAccessibleInterface;
 
@@ -73,10 +75,15 @@ class StatusPanel : public QLabel {
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
+  // The status faces of a window made at a zoom, worked out ahead.
+  using StatusFacesAhead = WorkAhead<&ChooseStatusFaces>;
+
   explicit MainWindow(TMainForm& form, QWidget* parent = nullptr) : MainWindow(form, 100, parent) {}
+  MainWindow(TMainForm& form, int zoom, QWidget* parent = nullptr) : MainWindow(form, zoom, {}, parent) {}
   // Made at zoom (one of ZoomSteps, else 100 %): its fonts and sizes are set
-  // once, at that zoom. The form's pictures should be at the ratio it needs.
-  MainWindow(TMainForm& form, int zoom, QWidget* parent = nullptr);
+  // once, at that zoom, its status faces taken from faces when they were
+  // worked out for it. The form's pictures should be at the ratio it needs.
+  MainWindow(TMainForm& form, int zoom, StatusFacesAhead faces, QWidget* parent = nullptr);
 
   // Brings every widget in line with the form's components.
   void Sync();
@@ -89,9 +96,9 @@ class MainWindow : public QMainWindow {
   // be painted at it: the zoom then stays. zoomChosen is told only when
   // the player picks one (the menu, its keys, the wheel).
   bool SetZoom(int percent);
-  // Starts on other threads what a window made next will ask at percent, so
-  // that SetZoom finds it done. Before the window is made.
-  static void PrepareZoom(int percent);
+  // Starts on another thread what a window made at percent will ask for its
+  // status faces, while the form and its table are made.
+  static StatusFacesAhead PrepareStatusFaces(int percent);
   // Whether the window at percent fits the available area of its screen.
   bool Fits(int percent) const;
   // Paints the table again when the screen's density changed.
@@ -123,7 +130,9 @@ class MainWindow : public QMainWindow {
 
  private:
   void Pick(int percent);
-  void ApplyZoom();
+  // Lays the window out at zoom_ with status as its status face.
+  void ApplyZoom(const QFont& status);
+  QFont StatusFontAt(int zoom) const;
   void EnableZoomSteps();
   QSize WindowSizeAt(int percent) const;
   double ScreenRatio() const { return assumedRatio_ > 0 ? assumedRatio_ : devicePixelRatioF(); }

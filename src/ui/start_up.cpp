@@ -87,13 +87,12 @@ bool Program::Create() {
   const int percent = zoom.problem.empty() && zoom.value ? static_cast<int>(*zoom.value) : 100;
   const double screenRatio = seams_.dpr > 0 ? seams_.dpr : ScreenPixelRatio();
   // Measured meanwhile, while the table and its pictures are made.
-  MainWindow::PrepareZoom(percent);
+  MainWindow::StatusFacesAhead faces = MainWindow::PrepareStatusFaces(percent);
   const int ratio = TableRatio(percent, screenRatio);
   // Painted while the table is made: at 300 % that table is 7 MB to write.
-  std::future<TMainForm::FixedPictures> fixed;
-  if (!seams_.loadPicture) fixed = TMainForm::PaintFixedPicturesAhead(ratio);
+  TMainForm::FixedPicturesAhead fixed;
+  if (!seams_.loadPicture) fixed = TMainForm::FixedPicturesAhead::Start(ratio);
   form_ = std::make_unique<TMainForm>(ratio);
-  form_->FixedPicturesAhead = std::move(fixed);
   if (seams_.loadPicture) form_->LoadPicture = seams_.loadPicture;
   form_->MessageBox = [this](const std::string& text) { Message(text); };
   if (seams_.trace) {
@@ -111,9 +110,9 @@ bool Program::Create() {
   statisticsListener_ = std::make_unique<StatisticsListener>(
       [this](const StatisticsChange& change) { statistics_->Record(change); });
   form_->play.Listeners.Add(*statisticsListener_);
-  if (!form_->FormCreate(options_.seed)) return false;
+  if (!form_->FormCreate(options_.seed, std::move(fixed))) return false;
 
-  window_ = std::make_unique<MainWindow>(*form_, percent);
+  window_ = std::make_unique<MainWindow>(*form_, percent, std::move(faces));
   if (seams_.dpr > 0) window_->AssumeScreenRatio(seams_.dpr);
   // Made at the zoom already; this checks that it fits its screen.
   window_->SetZoom(percent);

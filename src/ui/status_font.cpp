@@ -1,6 +1,5 @@
 #include "ui/status_font.h"
 
-#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
@@ -8,9 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <future>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 namespace vesk {
@@ -86,20 +83,6 @@ QFont FontOf(const QFont& base, const std::optional<FaceCandidate>& chosen) {
   return f;
 }
 
-struct ChoiceAhead {
-  QFont base;
-  std::vector<std::string> texts;
-  int panelWidth;
-  // Only the candidate crosses back: the face is made on the thread that uses it.
-  // Shared, so that a zoom fitted ahead can wait for it too.
-  std::shared_future<std::optional<FaceCandidate>> chosen;
-};
-
-std::optional<ChoiceAhead>& Ahead() {
-  static std::optional<ChoiceAhead> ahead;
-  return ahead;
-}
-
 // Whether every text fits a framed label of labelWidth, as PanelTextWidth
 // measures; the first that does not ends the measuring.
 bool EveryTextFits(const QFont& font, const std::vector<QString>& texts, int labelWidth, int frame) {
@@ -129,76 +112,10 @@ double FittedPixels(const QFont& face, int px, int zoom, int dpi, const std::vec
   return smaller;
 }
 
-struct Fitted {
-  int px;         // the face's own size the fit started from
-  double pixels;  // what FittedPixels gave
-};
-
-// A zoom fitted ahead for the face of the choice made ahead.
-struct ZoomAhead {
-  QFont base;  // the choice's, so that its face can be made again here
-  std::vector<std::string> texts;
-  std::shared_future<std::optional<FaceCandidate>> chosen;
-  int zoom, dpi, labelWidth, frame;
-  std::future<Fitted> fitted;
-};
-
-std::optional<ZoomAhead>& ZoomedAhead() {
-  static std::optional<ZoomAhead> ahead;
-  return ahead;
-}
-
-// Ahead of time work not taken by then is waited for and dropped as the
-// application begins to close, while its fonts are still there.
-void DropAheadAtTheEnd() {
-  static const bool dropped = [] {
-    qAddPostRoutine([] {
-      ZoomedAhead().reset();
-      Ahead().reset();
-    });
-    return true;
-  }();
-  (void)dropped;
-}
-
 }  // namespace
 
 QFont ChooseStatusFont(const QFont& base, const std::vector<std::string>& texts, int panelWidth) {
   return FontOf(base, ChosenCandidate(base, texts, panelWidth));
-}
-
-void ChooseStatusFontAhead(const QFont& base, std::vector<std::string> texts, int panelWidth) {
-  std::optional<ChoiceAhead>& ahead = Ahead();
-  ZoomedAhead().reset();  // fitted for the choice that is replaced
-  if (ahead && ahead->chosen.valid()) ahead->chosen.wait();
-  ahead.reset();
-  ChoiceAhead next{base, std::move(texts), panelWidth, {}};
-  // The thread gets its own copies; the application's font is never shared with it.
-  QFont own = base;
-  own.setFamilies(base.families());
-  try {
-    std::future<std::optional<FaceCandidate>> chosen =
-        std::async(std::launch::async, [own, texts = next.texts, panelWidth] {
-          return ChosenCandidate(own, texts, panelWidth);
-        });
-    next.chosen = chosen.share();
-  } catch (const std::system_error&) {
-    return;  // no thread to spare: chosen when asked for
-  }
-  ahead = std::move(next);
-  DropAheadAtTheEnd();
-}
-
-QFont StatusFontFor(const QFont& base, const std::vector<std::string>& texts, int panelWidth) {
-  std::optional<ChoiceAhead>& ahead = Ahead();
-  if (ahead) {
-    std::optional<ChoiceAhead> taken = std::move(ahead);
-    ahead.reset();
-    const std::optional<FaceCandidate> chosen = taken->chosen.get();
-    if (taken->base == base && taken->texts == texts && taken->panelWidth == panelWidth)
-      return FontOf(base, chosen);
-  }
-  return ChooseStatusFont(base, texts, panelWidth);
 }
 
 QFont ZoomedFont(QFont f, double px, int zoom, int dpi) {
@@ -215,39 +132,14 @@ QFont ZoomedStatusFont(const QFont& face, int px, int zoom, int dpi, const std::
   return ZoomedFont(face, FittedPixels(face, px, zoom, dpi, texts, labelWidth, frame), zoom, dpi);
 }
 
-void ZoomStatusFontAhead(int zoom, int dpi, int labelWidth, int frame) {
-  ZoomedAhead().reset();
-  const std::optional<ChoiceAhead>& ahead = Ahead();
-  // At 100 % nothing is measured; without a choice ahead there is no face yet.
-  if (zoom == 100 || !ahead) return;
-  ZoomAhead next{ahead->base, ahead->texts, ahead->chosen, zoom, dpi, labelWidth, frame, {}};
-  QFont own = ahead->base;
-  own.setFamilies(ahead->base.families());
-  try {
-    next.fitted = std::async(std::launch::async, [own, texts = next.texts, chosen = next.chosen, zoom, dpi,
-                                                  labelWidth, frame] {
-      const QFont face = FontOf(own, chosen.get());
-      const int px = face.pixelSize() > 0 ? face.pixelSize() : 11;
-      return Fitted{px, FittedPixels(face, px, zoom, dpi, texts, labelWidth, frame)};
-    });
-  } catch (const std::system_error&) {
-    return;  // fitted when asked for
-  }
-  ZoomedAhead() = std::move(next);
+StatusFaceChoice ChooseStatusFaces(const QFont& base, const std::vector<std::string>& texts, int panelWidth,
+                                   int zoom, int dpi, int labelWidth, int frame) {
+  StatusFaceChoice c{ChosenCandidate(base, texts, panelWidth), 0};
+  const QFont face = FontOf(base, c.chosen);
+  c.zoomedPixels = FittedPixels(face, StatusPixels(face), zoom, dpi, texts, labelWidth, frame);
+  return c;
 }
 
-QFont ZoomedStatusFontFor(const QFont& face, int px, int zoom, int dpi, const std::vector<std::string>& texts,
-                          int labelWidth, int frame) {
-  std::optional<ZoomAhead>& ahead = ZoomedAhead();
-  if (ahead) {
-    std::optional<ZoomAhead> taken = std::move(ahead);
-    ahead.reset();
-    const Fitted fitted = taken->fitted.get();
-    if (taken->zoom == zoom && taken->dpi == dpi && taken->labelWidth == labelWidth && taken->frame == frame &&
-        taken->texts == texts && fitted.px == px && FontOf(taken->base, taken->chosen.get()) == face)
-      return ZoomedFont(face, fitted.pixels, zoom, dpi);
-  }
-  return ZoomedStatusFont(face, px, zoom, dpi, texts, labelWidth, frame);
-}
+QFont StatusFontOf(const QFont& base, const StatusFaceChoice& choice) { return FontOf(base, choice.chosen); }
 
 }  // namespace vesk

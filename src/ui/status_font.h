@@ -2,6 +2,7 @@
 // The face of the status panels and the table's small texts: the first of our
 // candidates that is installed and shows every status text whole in its panel.
 #include <QFont>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,14 +29,6 @@ int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts, int
 // candidate whose widest text is narrowest.
 QFont ChooseStatusFont(const QFont& base, const std::vector<std::string>& texts, int panelWidth);
 
-// Starts ChooseStatusFont on another thread, so that the measuring overlaps
-// what the start-up does meanwhile. GUI thread only.
-void ChooseStatusFontAhead(const QFont& base, std::vector<std::string> texts, int panelWidth);
-
-// What ChooseStatusFont gives: the choice made ahead when it was asked with
-// these same arguments (handed out once; waited for if unfinished), else made now.
-QFont StatusFontFor(const QFont& base, const std::vector<std::string>& texts, int panelWidth);
-
 // The face at px pixels times the zoom. Half pixels (150 % and 250 %) are
 // given in points, at dpi: a pixel size is whole.
 QFont ZoomedFont(QFont f, double px, int zoom, int dpi);
@@ -47,14 +40,20 @@ QFont ZoomedFont(QFont f, double px, int zoom, int dpi);
 QFont ZoomedStatusFont(const QFont& face, int px, int zoom, int dpi, const std::vector<std::string>& texts,
                        int labelWidth, int frame);
 
-// Starts ZoomedStatusFont on another thread for the face ChooseStatusFontAhead
-// chooses, once it has chosen, with that choice's texts: a window restored
-// at a zoom measures them all again at its size. GUI thread only.
-void ZoomStatusFontAhead(int zoom, int dpi, int labelWidth, int frame);
+// The face's own size in pixels; 11 when it is given in points.
+inline int StatusPixels(const QFont& face) { return face.pixelSize() > 0 ? face.pixelSize() : 11; }
 
-// What ZoomedStatusFont gives: the one made ahead when it was asked for this
-// same face and question (handed out once; waited for if unfinished), else made now.
-QFont ZoomedStatusFontFor(const QFont& face, int px, int zoom, int dpi, const std::vector<std::string>& texts,
-                          int labelWidth, int frame);
+// What ChooseStatusFont and ZoomedStatusFont give a window made at zoom,
+// worked out without making the fonts, which belong to the thread that uses
+// them: the candidate chosen (none when none is installed) and the size the
+// face is fitted at before the zoom.
+struct StatusFaceChoice {
+  std::optional<FaceCandidate> chosen;
+  double zoomedPixels = 0;
+};
+StatusFaceChoice ChooseStatusFaces(const QFont& base, const std::vector<std::string>& texts, int panelWidth,
+                                   int zoom, int dpi, int labelWidth, int frame);
+// The face at 100 %: ChooseStatusFont's answer.
+QFont StatusFontOf(const QFont& base, const StatusFaceChoice& choice);
 
 }  // namespace vesk

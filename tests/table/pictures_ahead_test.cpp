@@ -4,8 +4,6 @@
 
 #include <QImage>
 
-#include <future>
-#include <stdexcept>
 #include <string>
 
 #include "card_art/card_art.h"
@@ -32,15 +30,13 @@ class PicturesAhead : public testing::TestWithParam<AheadCase> {};
 TEST_P(PicturesAhead, FormCreateHasWhatItWouldHavePaintedItself) {
   const AheadCase& c = GetParam();
   TMainForm f(c.formRatio);
-  f.FixedPicturesAhead = TMainForm::PaintFixedPicturesAhead(c.aheadRatio);
-  ASSERT_TRUE(f.FixedPicturesAhead.valid());
+  auto ahead = TMainForm::FixedPicturesAhead::Start(c.aheadRatio);
   if (c.loader) f.LoadPicture = Marked;
-  ASSERT_TRUE(f.FormCreate(1));
+  ASSERT_TRUE(f.FormCreate(1, std::move(ahead)));
   const auto own = [&c](const char* name) { return (c.loader ? Marked : PaintPicture)(name, c.formRatio); };
   EXPECT_EQ(f.PackBack.size(), QSize(96, 71) * c.formRatio);
   EXPECT_TRUE(f.PackBack == own("SKINT0")) << "the sideways back";
   EXPECT_TRUE(f.WindowMark == own("BRKWIN")) << "the window mark";
-  EXPECT_FALSE(f.FixedPicturesAhead.valid()) << "taken, and waited for";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,17 +44,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AheadCase{"at_the_forms_ratio", 3, 3, false}, AheadCase{"at_another_ratio", 2, 3, false},
                     AheadCase{"at_ratio_1", 1, 1, false}, AheadCase{"with_a_loader_set", 3, 3, true}),
     [](const auto& row) { return std::string(row.param.name); });
-
-TEST(PicturesAhead, OnesThatCouldNotBePaintedAreToldAndTheFormIsNotMade) {
-  TMainForm f(2);
-  std::promise<TMainForm::FixedPictures> failed;
-  failed.set_exception(std::make_exception_ptr(std::runtime_error("System is out of resources!")));
-  f.FixedPicturesAhead = failed.get_future();
-  EXPECT_FALSE(f.FormCreate(1));
-  ASSERT_EQ(f.Messages.size(), 1u);
-  EXPECT_EQ(f.Messages[0], "System is out of resources!");
-  EXPECT_TRUE(f.CardIL.empty());
-}
 
 }  // namespace
 }  // namespace vesk

@@ -11,6 +11,7 @@
 #include "table/components.h"
 #include "table/status_texts.h"
 #include "table/tmainform.h"
+#include "support/row_name.h"
 #include "ui/main_window.h"
 
 namespace vesk {
@@ -97,38 +98,6 @@ TEST(StatusFont, AFaceTooWideForTheTextsGivesWayToTheNextThatFits) {
   EXPECT_LE(PanelTextWidth(chosen, texts), narrow) << QFontInfo(chosen).family().toStdString();
 }
 
-TEST(StatusFont, AChoiceMadeAheadIsTakenOnlyForTheSameQuestion) {
-  const std::vector<std::string> texts = {"We're choosing who's gonna lead first",
-                                          "Choose another card or cancel the lead"};
-  const int width = TStatusBar::PanelWidth;
-  // So narrow that nothing fits: the choice falls to the narrowest face.
-  const int narrow = 40;
-  const std::vector<std::string> fewer = {"Go"};
-  struct Case {
-    const char* name;
-    std::vector<std::string> aheadTexts;
-    int aheadWidth;
-    std::vector<std::string> askedTexts;
-    int askedWidth;
-  };
-  const std::vector<Case> cases = {
-      {"the same question", texts, width, texts, width},
-      {"the same, nothing fits", texts, narrow, texts, narrow},
-      {"another panel width", texts, narrow, texts, width},
-      {"other texts", texts, narrow, fewer, narrow},
-  };
-  const QFont atNarrow = ChooseStatusFont(QFont(), texts, narrow);
-  ASSERT_NE(atNarrow, ChooseStatusFont(QFont(), texts, width)) << "the fixture needs another face when nothing fits";
-  ASSERT_NE(atNarrow, ChooseStatusFont(QFont(), fewer, narrow)) << "the fixture needs another face for fewer texts";
-  for (const Case& c : cases) {
-    ChooseStatusFontAhead(QFont(), c.aheadTexts, c.aheadWidth);
-    const QFont got = StatusFontFor(QFont(), c.askedTexts, c.askedWidth);
-    const QFont want = ChooseStatusFont(QFont(), c.askedTexts, c.askedWidth);
-    EXPECT_EQ(got, want) << c.name << ": " << got.toString().toStdString() << " against "
-                         << want.toString().toStdString();
-  }
-}
-
 // The face's size, in eighths of a pixel before the zoom, that gives f.
 double PixelsOf(const QFont& face, const QFont& f, int px, int zoom, int dpi) {
   for (double s = px; s > px * 0.9 - 0.125; s -= 0.125)
@@ -175,54 +144,35 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoomFitCase{"the_widest_last_and_shortest", {"iiiiiiiiiii", "iiiiiiiiii", "WWWW"}, 200, 10.0}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(StatusFont, AZoomFittedAheadIsTakenOnlyForTheSameQuestion) {
-  const std::vector<std::string> texts = AllStatusTexts();
-  const int width = TStatusBar::PanelWidth;
-  const std::vector<std::string> fewer = {"Go"};
-  struct Question {
-    int px, zoom, dpi, labelWidth, frame;
-    std::vector<std::string> texts;
-  };
-  const Question at150{11, 150, 96, 300, 1, texts};
-  struct Case {
-    const char* name;
-    Question ahead, asked;
-  };
-  auto with = [&at150](auto change) {
-    Question q = at150;
-    change(q);
-    return q;
-  };
-  const std::vector<Case> cases = {
-      {"the same question", at150, at150},
-      {"another zoom", with([](Question& q) { q.zoom = 250, q.labelWidth = 500, q.frame = 2; }), at150},
-      {"another density", with([](Question& q) { q.dpi = 144; }), at150},
-      {"a narrower panel", with([](Question& q) { q.labelWidth = 200; }), at150},
-      {"a wider frame", with([](Question& q) { q.frame = 12; }), at150},
-      {"another size of the face", at150, with([](Question& q) { q.px = 10; })},
-      {"other texts", with([](Question& q) { q.labelWidth = 200; }), with([&fewer](Question& q) {
-         q.labelWidth = 200;
-         q.texts = fewer;
-       })},
-  };
-  const QFont face = ChooseStatusFont(QFont(), texts, width);
-  for (const Case& c : cases) {
-    const Question& a = c.ahead;
-    const Question& q = c.asked;
-    const QFont want = ZoomedStatusFont(face, q.px, q.zoom, q.dpi, q.texts, q.labelWidth, q.frame);
-    if (c.ahead.zoom != c.asked.zoom || c.ahead.dpi != c.asked.dpi || c.ahead.labelWidth != c.asked.labelWidth ||
-        c.ahead.frame != c.asked.frame || c.ahead.px != c.asked.px || c.ahead.texts != c.asked.texts) {
-      ASSERT_NE(ZoomedStatusFont(face, a.px, a.zoom, a.dpi, a.texts, a.labelWidth, a.frame), want)
-          << c.name << ": the fixture needs another face for the other question";
-    }
-    ChooseStatusFontAhead(QFont(), texts, width);
-    ZoomStatusFontAhead(a.zoom, a.dpi, a.labelWidth, a.frame);
-    ASSERT_EQ(StatusFontFor(QFont(), texts, width), face);
-    const QFont got = ZoomedStatusFontFor(face, q.px, q.zoom, q.dpi, q.texts, q.labelWidth, q.frame);
-    EXPECT_EQ(got, want) << c.name << ": " << got.toString().toStdString() << " against "
-                         << want.toString().toStdString();
-  }
+// A window made with its status faces worked out ahead, for its own zoom or
+// for another, has the faces of one that works them out itself.
+struct FacesAheadCase {
+  const char* label;
+  int aheadZoom, windowZoom;
+};
+
+class StatusFacesAhead : public testing::TestWithParam<FacesAheadCase> {};
+
+TEST_P(StatusFacesAhead, AreTheWindowsOwn) {
+  const FacesAheadCase& c = GetParam();
+  TMainForm form;
+  ASSERT_TRUE(form.FormCreate(1));
+  const QFont own = [&] {
+    MainWindow w(form, c.windowZoom);
+    return w.statusBar()->font();
+  }();
+  MainWindow window(form, c.windowZoom, MainWindow::PrepareStatusFaces(c.aheadZoom));
+  EXPECT_EQ(window.statusBar()->font(), own)
+      << window.statusBar()->font().toString().toStdString() << " against " << own.toString().toStdString();
+  for (QLabel* panel : window.statusBar()->findChildren<QLabel*>()) EXPECT_EQ(panel->font(), own);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, StatusFacesAhead,
+                         testing::Values(FacesAheadCase{"at 100 %", 100, 100}, FacesAheadCase{"at 150 %", 150, 150},
+                                         FacesAheadCase{"at 300 %", 300, 300},
+                                         FacesAheadCase{"ahead at 100 %, made at 250 %", 100, 250},
+                                         FacesAheadCase{"ahead at 300 %, made at 100 %", 300, 100}),
+                         test::ByLabel());
 
 }  // namespace
 }  // namespace vesk
