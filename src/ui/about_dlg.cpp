@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "card_art/card_art.h"
 #include "ui/product_texts.h"
 #include "ui/application.h"
 #include "ui/dialog_layout.h"
@@ -87,7 +88,7 @@ void TAboutDlg::FormCreate() { Label3->setText(MemoryText(memory_ ? memory_() : 
 void TAboutDlg::LayOut() {
   laidOut_ = true;
   const int dpr = std::max(1, static_cast<int>(std::ceil(devicePixelRatioF())));
-  QPixmap picture = QPixmap::fromImage(ProgramPicture(AboutPictureSize, dpr));
+  QPixmap picture = QPixmap::fromImage(PaintProgramPicture(AboutPictureSize, dpr));
   picture.setDevicePixelRatio(dpr);
   ProgramIcon->setPixmap(picture);
 

@@ -5,24 +5,16 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
-#include <algorithm>
-#include <cmath>
-#include <future>
 #include <iterator>
 #include <map>
-#include <system_error>
 #include <utility>
 #include <vector>
 
+#include "ahead/work_ahead.h"
 #include "rules/product.h"
 #include "card_art/card_art.h"
-#include "table/components.h"
-#include "table/status_texts.h"
-#include "ui/status_font.h"
 
 namespace vesk {
 
@@ -41,39 +33,25 @@ int ThemeSide(const QSize& size) {
   return ThemeSizes[std::size(ThemeSizes) - 1];
 }
 
-using PictureKey = std::pair<int, int>;  // size, ratio
-
-// Program pictures painted on another thread while the table's pictures are
-// made, each handed out once. Made by the application, so it is gone (and the
-// thread done) before the program's statics are.
-class PicturesAhead final : public QObject {
- public:
-  PicturesAhead(QObject* parent, std::vector<PictureKey> keys)
-      : QObject(parent), painting_(std::async(std::launch::async, [keys = std::move(keys)] {
-          std::map<PictureKey, QImage> painted;
-          for (const auto& [size, dpr] : keys) painted[{size, dpr}] = PaintProgramPicture(size, dpr);
-          return painted;
-        })) {}
-
-  // Null when that picture was not painted ahead, or was handed out already.
-  QImage Take(int size, int dpr) {
-    if (painting_.valid()) painted_ = painting_.get();
-    auto node = painted_.extract({size, dpr});
-    return node ? node.mapped() : QImage();
-  }
-
- private:
-  std::future<std::map<PictureKey, QImage>> painting_;
-  std::map<PictureKey, QImage> painted_;
-};
-
-QPointer<PicturesAhead> ahead;
+// The program's picture at each of sides, at ratio 1.
+std::vector<QImage> PaintThemeSides(const std::vector<int>& sides) {
+  std::vector<QImage> painted;
+  for (int side : sides) painted.push_back(PaintProgramPicture(side, 1));
+  return painted;
+}
 
 // Paints each theme size of the program's picture only when it is asked for
-// (all eight up front cost a tenth of the start-up). It lists no sizes, as a
-// drawing does, so the window system asks for just the few it wants.
+// (all eight up front cost a tenth of the start-up), save those it was told
+// would be asked for first, which are painted meanwhile on another thread.
+// It lists no sizes, as a drawing does, so the window system asks for just
+// the few it wants.
 class ProgramIconEngine final : public QIconEngine {
  public:
+  explicit ProgramIconEngine(std::vector<int> aheadSides = {}) : aheadSides_(std::move(aheadSides)) {
+    if (!aheadSides_.empty()) ahead_ = WorkAhead<&PaintThemeSides>::Start(aheadSides_);
+  }
+  ProgramIconEngine(const ProgramIconEngine& other) : QIconEngine(other), painted_(other.painted_) {}
+
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     painter->drawPixmap(rect, scaledPixmap(rect.size() * dpr, mode, state, dpr));
@@ -87,8 +65,12 @@ class ProgramIconEngine final : public QIconEngine {
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal) override {
     const int side = ThemeSide(size);
     if (side == 0) return {};
+    if (ahead_.Pending()) {
+      const std::vector<QImage> painted = ahead_.Take(aheadSides_);
+      for (std::size_t i = 0; i < painted.size(); ++i) painted_[aheadSides_[i]] = QPixmap::fromImage(painted[i]);
+    }
     QPixmap& painted = painted_[side];
-    if (painted.isNull()) painted = QPixmap::fromImage(ProgramPicture(side, 1));
+    if (painted.isNull()) painted = QPixmap::fromImage(PaintProgramPicture(side, 1));
     QPixmap picture = painted;
     const QSize fitted = Fitted(side, size);
     if (fitted != picture.size())
@@ -116,6 +98,8 @@ class ProgramIconEngine final : public QIconEngine {
                                                        : painted;
   }
 
+  std::vector<int> aheadSides_;
+  WorkAhead<&PaintThemeSides> ahead_;  // a copy paints its own
   std::map<int, QPixmap> painted_;  // by theme size
 };
 
@@ -127,30 +111,14 @@ void ConfigureApplication(QApplication& app) {
   app.setApplicationVersion(VESK_VERSION);
   // Lets the desktop match the window to its entry, and so to its icon.
   app.setDesktopFileName(DesktopId);
-  // What the start-up will ask for next, painted meanwhile on another thread:
-  // the About dialog's picture, and the icon at the sizes X11 takes for a window.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const qreal screenRatio = screen ? screen->devicePixelRatio() : 1.0;
-  std::vector<PictureKey> keys = {{AboutPictureSize, std::max(1, static_cast<int>(std::ceil(screenRatio)))}};
+  // X11 takes the window's icon at these sizes as the window is shown: they
+  // are painted meanwhile, while the table is made.
+  std::vector<int> sides;
   if (QGuiApplication::platformName() == QLatin1String("xcb"))
-    for (int size : {16, 32, 64, 128})
-      keys.push_back({ThemeSide(QSize(size, size) * app.devicePixelRatio()), 1});
-  try {
-    ahead = new PicturesAhead(&app, std::move(keys));
-  } catch (const std::system_error&) {
-    // No thread to spare: everything is painted when it is asked for.
-  }
-  app.setWindowIcon(ProgramIcon());
+    for (int size : {16, 32, 64, 128}) sides.push_back(ThemeSide(QSize(size, size) * app.devicePixelRatio()));
+  app.setWindowIcon(ProgramIcon(std::move(sides)));
 }
 
-QImage ProgramPicture(int size, int dpr) {
-  if (ahead) {
-    QImage picture = ahead->Take(size, dpr);
-    if (!picture.isNull()) return picture;
-  }
-  return PaintProgramPicture(size, dpr);
-}
-
-QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
+QIcon ProgramIcon(std::vector<int> aheadSides) { return QIcon(new ProgramIconEngine(std::move(aheadSides))); }
 
 }  // namespace vesk

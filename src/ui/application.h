@@ -1,6 +1,7 @@
 #pragma once
 // How the program presents itself to the desktop: names, icon, desktop file.
-#include <QImage>
+
+#include <vector>
 
 class QApplication;
 class QIcon;
@@ -13,14 +14,11 @@ inline constexpr const char* DesktopId = "org.xolsoft.Vesk";
 void ConfigureApplication(QApplication& app);
 
 // The program's picture as an icon: each icon theme size is painted the first
-// time it is needed, so a dense screen gets a sharp one.
-QIcon ProgramIcon();
+// time it is needed, so a dense screen gets a sharp one; aheadSides, the
+// sides to be asked for first, are painted at once on another thread.
+QIcon ProgramIcon(std::vector<int> aheadSides = {});
 
 // The About dialog's picture is this many logical pixels square.
 inline constexpr int AboutPictureSize = 91;
-
-// The program's picture (size x size logical pixels at ratio dpr): the one
-// ConfigureApplication had painted ahead, else painted now. GUI thread only.
-QImage ProgramPicture(int size, int dpr);
 
 }  // namespace vesk

@@ -64,19 +64,17 @@ TEST(ProgramIcon, PaintsAsAnIconOfThemeSizes) {
   }
 }
 
-TEST(ConfigureApplication, HandsOutThePicturesItPaintedAheadOnce) {
+TEST(ProgramIcon, SizesPaintedAheadAreTheOnesPaintedWhenAsked) {
+  const QIcon icon = ProgramIcon({32, 64});
+  for (int size : {64, 32, 48})
+    EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage(), QPixmap::fromImage(PaintProgramPicture(size, 1)).toImage())
+        << size;
+}
+
+TEST(ConfigureApplication, GivesTheProgramsPictureAsItsIcon) {
   ConfigureApplication(*qApp);
   EXPECT_EQ(QApplication::windowIcon().pixmap(QSize(32, 32)).toImage(),
             QPixmap::fromImage(PaintProgramPicture(32, 1)).toImage());
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int dpr = std::max(1, static_cast<int>(std::ceil(screen ? screen->devicePixelRatio() : 1.0)));
-  // The first is the one painted ahead, the second painted when asked for.
-  for (int i = 0; i < 2; ++i) {
-    const QImage picture = ProgramPicture(AboutPictureSize, dpr);
-    EXPECT_EQ(picture.devicePixelRatio(), dpr) << i;
-    EXPECT_EQ(picture, PaintProgramPicture(AboutPictureSize, dpr)) << i;
-  }
-  EXPECT_EQ(ProgramPicture(48, 1), PaintProgramPicture(48, 1)) << "a size not painted ahead";
 }
 
 }  // namespace
