@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 namespace vesk {
 
@@ -13,6 +14,12 @@ int32_t Plus(int32_t count, int64_t more) {
   return static_cast<int32_t>(std::min<int64_t>(int64_t{count} + more, Most));
 }
 }  // namespace
+
+const StatisticsFigure& FigureOf(int32_t Statistics::*member) {
+  for (const StatisticsFigure& f : StatisticsFigures)
+    if (f.member == member) return f;
+  throw std::logic_error("a member of Statistics that is not one of its figures");
+}
 
 Statistics Applied(Statistics s, const StatisticsChange& change) {
   if (change.dealScored) {

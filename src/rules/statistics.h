@@ -18,6 +18,32 @@ struct Statistics {
   constexpr bool operator==(const Statistics&) const = default;
 };
 
+// One figure: the name it is kept under, the member that holds it, the least
+// it may be (a run is negative when lost in a row; every figure may reach
+// INT32_MAX), and its line in the dialog.
+struct StatisticsFigure {
+  const char* name;
+  int32_t Statistics::*member;
+  int32_t least;
+  const char* label;
+};
+
+// Every figure, in the order they are kept.
+inline constexpr StatisticsFigure StatisticsFigures[] = {
+    {"Won", &Statistics::Won, 0, "Won:"},
+    {"Lost", &Statistics::Lost, 0, "Lost:"},
+    {"Unfinished", &Statistics::Unfinished, 0, "Unfinished matches:"},
+    {"Deals", &Statistics::Deals, 0, "Deals played:"},
+    {"PlayerWindows", &Statistics::PlayerWindows, 0, "Windows you received:"},
+    {"ComputerWindows", &Statistics::ComputerWindows, 0, "Windows the computer received:"},
+    {"Run", &Statistics::Run, -INT32_MAX, "Current run:"},
+    {"BestRun", &Statistics::BestRun, 0, "Longest winning run:"},
+    {"WorstRun", &Statistics::WorstRun, 0, "Longest losing run:"},
+};
+
+// The figure that member holds.
+const StatisticsFigure& FigureOf(int32_t Statistics::*member);
+
 enum class MatchOutcome { None, Won, Lost, Unfinished };
 
 // One thing to count, told at a moment when it may be written: a deal scored

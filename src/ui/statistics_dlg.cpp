@@ -30,8 +30,10 @@ bool AskYesNo(QWidget* parent, const QString& question) {
   return box.exec() == QMessageBox::Yes;
 }
 
-bool Has(const std::vector<std::string>& names, const char* name) {
-  return std::find(names.begin(), names.end(), name) != names.end();
+using Member = int32_t Statistics::*;
+
+bool Unreadable(const std::vector<std::string>& names, Member m) {
+  return std::find(names.begin(), names.end(), FigureOf(m).name) != names.end();
 }
 
 }  // namespace
@@ -74,17 +76,18 @@ StatisticsDialog::StatisticsDialog(Hooks hooks, QWidget* parent)
     grid->addWidget(value, row++, 1);
     return value;
   };
+  auto figure = [&](Member m, bool gapAbove = false) { return line(FigureOf(m).label, gapAbove); };
   Played = line("Matches played:");
-  Won = line("Won:");
-  Lost = line("Lost:");
+  Won = figure(&Statistics::Won);
+  Lost = figure(&Statistics::Lost);
   Share = line("Share won:");
-  Run = line("Current run:", true);
-  BestRun = line("Longest winning run:");
-  WorstRun = line("Longest losing run:");
-  Deals = line("Deals played:", true);
-  PlayerWindows = line("Windows you received:");
-  ComputerWindows = line("Windows the computer received:");
-  Unfinished = line("Unfinished matches:", true);
+  Run = figure(&Statistics::Run, true);
+  BestRun = figure(&Statistics::BestRun);
+  WorstRun = figure(&Statistics::WorstRun);
+  Deals = figure(&Statistics::Deals, true);
+  PlayerWindows = figure(&Statistics::PlayerWindows);
+  ComputerWindows = figure(&Statistics::ComputerWindows);
+  Unfinished = figure(&Statistics::Unfinished, true);
   grid->setColumnStretch(1, 1);
 
   Note = new QLabel(QStringLiteral("A match left by \"New deal\" or by closing the window before its "
@@ -125,25 +128,28 @@ void StatisticsDialog::Refresh() {
   const StatisticsReading r = hooks_.read ? hooks_.read() : StatisticsReading{};
   const Statistics& s = r.figures;
   const auto& bad = r.unreadable;
-  auto shown = [&](std::initializer_list<const char*> from, const QString& text) {
-    for (const char* name : from)
-      if (Has(bad, name)) return QStringLiteral("?");
+  // "?" where a figure the text is made from could not be read.
+  auto shown = [&](std::initializer_list<Member> from, const QString& text) {
+    for (const Member m : from)
+      if (Unreadable(bad, m)) return QStringLiteral("?");
     return text;
   };
+  using S = Statistics;
   const int64_t played = int64_t{s.Won} + s.Lost;
   const int32_t finished = static_cast<int32_t>(std::min<int64_t>(played, INT32_MAX));
-  Played->setText(shown({"Won", "Lost"}, QString::number(played)));
-  Won->setText(shown({"Won"}, QString::number(s.Won)));
-  Lost->setText(shown({"Lost"}, QString::number(s.Lost)));
-  Share->setText(shown({"Won", "Lost"}, ShareWonText(s.Won, s.Lost)));
-  Run->setText(shown({"Run"}, RunText(s.Run)));
-  BestRun->setText(shown({"BestRun"}, QString::number(s.BestRun)));
-  WorstRun->setText(shown({"WorstRun"}, QString::number(s.WorstRun)));
-  Deals->setText(shown({"Deals"}, QString::number(s.Deals)));
-  PlayerWindows->setText(shown({"PlayerWindows", "Won", "Lost"}, WindowsText(s.PlayerWindows, finished)));
+  Played->setText(shown({&S::Won, &S::Lost}, QString::number(played)));
+  Won->setText(shown({&S::Won}, QString::number(s.Won)));
+  Lost->setText(shown({&S::Lost}, QString::number(s.Lost)));
+  Share->setText(shown({&S::Won, &S::Lost}, ShareWonText(s.Won, s.Lost)));
+  Run->setText(shown({&S::Run}, RunText(s.Run)));
+  BestRun->setText(shown({&S::BestRun}, QString::number(s.BestRun)));
+  WorstRun->setText(shown({&S::WorstRun}, QString::number(s.WorstRun)));
+  Deals->setText(shown({&S::Deals}, QString::number(s.Deals)));
+  PlayerWindows->setText(
+      shown({&S::PlayerWindows, &S::Won, &S::Lost}, WindowsText(s.PlayerWindows, finished)));
   ComputerWindows->setText(
-      shown({"ComputerWindows", "Won", "Lost"}, WindowsText(s.ComputerWindows, finished)));
-  Unfinished->setText(shown({"Unfinished"}, QString::number(s.Unfinished)));
+      shown({&S::ComputerWindows, &S::Won, &S::Lost}, WindowsText(s.ComputerWindows, finished)));
+  Unfinished->setText(shown({&S::Unfinished}, QString::number(s.Unfinished)));
 
   if (r.problem.empty()) {
     Problem->hide();

@@ -1,7 +1,6 @@
 #include "ui/statistics_keeper.h"
 
 #include <algorithm>
-#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,23 +8,6 @@
 namespace vesk {
 
 namespace {
-
-struct Figure {
-  const SettingKey& key;
-  int32_t Statistics::*member;
-};
-
-const Figure Figures[] = {
-    {StatisticsWonKey, &Statistics::Won},
-    {StatisticsLostKey, &Statistics::Lost},
-    {StatisticsUnfinishedKey, &Statistics::Unfinished},
-    {StatisticsDealsKey, &Statistics::Deals},
-    {StatisticsPlayerWindowsKey, &Statistics::PlayerWindows},
-    {StatisticsComputerWindowsKey, &Statistics::ComputerWindows},
-    {StatisticsRunKey, &Statistics::Run},
-    {StatisticsBestRunKey, &Statistics::BestRun},
-    {StatisticsWorstRunKey, &Statistics::WorstRun},
-};
 
 const char* const NotCounted = "Nothing more is counted until you reset the statistics.";
 // A file that did not read cleanly is never written, a reset included.
@@ -36,7 +18,7 @@ const char* const FileNotCounted =
 const char* const KeptName = "the statistics";
 
 void SetAll(const Statistics& s, SettingChanges& changes) {
-  for (const Figure& f : Figures) changes.Set(f.key, s.*f.member);
+  for (const StatisticsFigure& f : StatisticsFigures) changes.Set(StatisticsKey(f), s.*f.member);
 }
 
 }  // namespace
@@ -44,15 +26,15 @@ void SetAll(const Statistics& s, SettingChanges& changes) {
 StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot) {
   StatisticsReading r;
   if (!snapshot.Problem().empty()) {
-    for (const Figure& f : Figures) r.unreadable.emplace_back(f.key.name);
+    for (const StatisticsFigure& f : StatisticsFigures) r.unreadable.emplace_back(f.name);
     r.problem = snapshot.Problem() + "\n" + FileNotCounted;
     return r;
   }
   std::string problems;
-  for (const Figure& f : Figures) {
-    const SettingValue v = snapshot.Get(f.key);
+  for (const StatisticsFigure& f : StatisticsFigures) {
+    const SettingValue v = snapshot.Get(StatisticsKey(f));
     if (!v.problem.empty()) {
-      r.unreadable.emplace_back(f.key.name);
+      r.unreadable.emplace_back(f.name);
       problems += v.problem + "\n";
       continue;
     }

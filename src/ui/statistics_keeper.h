@@ -6,6 +6,7 @@
 // kept and made later, on the figures as they stand then. Figures that did
 // not read cleanly are never written over, save by Reset; a file that did not
 // read cleanly is not written at all.
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <string>
@@ -17,17 +18,10 @@
 
 namespace vesk {
 
-// What the player has won and lost; a run is positive when won in a row and
-// negative when lost in a row, so it may be as long either way.
-inline constexpr SettingKey StatisticsWonKey{"Statistics", "Won", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsLostKey{"Statistics", "Lost", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsUnfinishedKey{"Statistics", "Unfinished", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsDealsKey{"Statistics", "Deals", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsPlayerWindowsKey{"Statistics", "PlayerWindows", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsComputerWindowsKey{"Statistics", "ComputerWindows", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsRunKey{"Statistics", "Run", -INT32_MAX, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsBestRunKey{"Statistics", "BestRun", 0, INT32_MAX, 0};
-inline constexpr SettingKey StatisticsWorstRunKey{"Statistics", "WorstRun", 0, INT32_MAX, 0};
+// Where a figure is kept in the settings file; a missing one reads as 0.
+constexpr SettingKey StatisticsKey(const StatisticsFigure& f) {
+  return SettingKey{"Statistics", f.name, f.least, INT32_MAX, 0};
+}
 
 // The figures in a snapshot of the settings file; a missing value is 0.
 StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot);
