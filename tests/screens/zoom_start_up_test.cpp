@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "started.h"
+#include "support/started.h"
 #include "ui/about_dlg.h"
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"

@@ -30,7 +30,7 @@
 #include "table/status_texts.h"
 #include "ui/start_up.h"
 #include "ui/zoom.h"
-#include "started.h"
+#include "support/started.h"
 #include "support/picture_difference.h"
 
 namespace vesk {

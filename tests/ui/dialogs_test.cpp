@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include "rules/product.h"
+#include "support/row_name.h"
 #include "ui/product_texts.h"
 #include "ui/about_dlg.h"
 #include "ui/first_start_dlg.h"
@@ -27,23 +28,27 @@ int OpenAndClose(QDialog& dlg) {
   return dlg.exec();
 }
 
-TEST(AboutDlg, MemoryFigureInKilobytes) {
-  struct Row {
-    const char* label;
-    std::optional<uint64_t> bytes;
-    const char* text;
-  };
-  const Row rows[] = {
-      {"16 MB", 16777216ull, "Memory available to Winblows:    16384 KB"},
-      {"remainder dropped", 2047ull, "Memory available to Winblows:    1 KB"},
-      {"beyond 4 GB", 68719476736ull, "Memory available to Winblows:    67108864 KB"},
-      {"kernel would not say", std::nullopt, "Memory available to Winblows:    unknown"},
-  };
-  for (const Row& r : rows) {
-    TAboutDlg dlg(nullptr, [&] { return r.bytes; });
-    EXPECT_EQ(dlg.Label3->text().toStdString(), r.text) << r.label;
-  }
+struct MemoryRow {
+  const char* label;
+  std::optional<uint64_t> bytes;
+  const char* text;
+};
+
+class AboutDlgMemory : public testing::TestWithParam<MemoryRow> {};
+
+TEST_P(AboutDlgMemory, FigureInKilobytes) {
+  const MemoryRow& r = GetParam();
+  TAboutDlg dlg(nullptr, [&] { return r.bytes; });
+  EXPECT_EQ(dlg.Label3->text().toStdString(), r.text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AboutDlgMemory,
+    testing::Values(MemoryRow{"16 MB", 16777216ull, "Memory available to Winblows:    16384 KB"},
+                    MemoryRow{"remainder dropped", 2047ull, "Memory available to Winblows:    1 KB"},
+                    MemoryRow{"beyond 4 GB", 68719476736ull, "Memory available to Winblows:    67108864 KB"},
+                    MemoryRow{"kernel would not say", std::nullopt, "Memory available to Winblows:    unknown"}),
+    test::ByLabel());
 
 TEST(AboutDlg, FigureIsTakenOnceAndShownAgainUnchanged) {
   int asked = 0;
@@ -61,36 +66,50 @@ TEST(AboutDlg, FigureIsTakenOnceAndShownAgainUnchanged) {
   EXPECT_EQ(asked, 1);
 }
 
+struct PlaceRow {
+  const char* label;
+  QWidget* (*widget)(const TAboutDlg&);
+  QRect rect;
+  bool mayWiden;  // a label keeps its corner and height, and grows to show its text
+};
+
+class AboutDlgPlace : public testing::TestWithParam<PlaceRow> {};
+
+TEST_P(AboutDlgPlace, IsWhereItIsDesigned) {
+  const PlaceRow& r = GetParam();
+  TAboutDlg dlg(nullptr, [] { return std::optional<uint64_t>(33554432); });
+  // The labels are fitted to their faces at the first show.
+  dlg.show();
+  QWidget* w = r.widget(dlg);
+  if (!r.mayWiden) {
+    EXPECT_EQ(w->geometry(), r.rect);
+    return;
+  }
+  auto* l = static_cast<QLabel*>(w);
+  EXPECT_EQ(l->pos(), r.rect.topLeft());
+  EXPECT_EQ(l->height(), r.rect.height());
+  EXPECT_GE(l->width(), std::max(r.rect.width(), l->fontMetrics().horizontalAdvance(l->text())));
+  EXPECT_LE(l->geometry().right(), dlg.width());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AboutDlgPlace,
+    testing::Values(PlaceRow{"ProgramIcon", [](const TAboutDlg& d) -> QWidget* { return d.ProgramIcon; },
+                             {8, 20, 94, 91}, false},
+                    PlaceRow{"Label1", [](const TAboutDlg& d) -> QWidget* { return d.Label1; }, {110, 16, 123, 17},
+                             true},
+                    PlaceRow{"Label4", [](const TAboutDlg& d) -> QWidget* { return d.Label4; }, {112, 80, 193, 17},
+                             true},
+                    PlaceRow{"OKBtn", [](const TAboutDlg& d) -> QWidget* { return d.OKBtn; }, {255, 220, 75, 25},
+                             false}),
+    test::ByLabel());
+
 TEST(AboutDlg, TextsAndLayout) {
   TAboutDlg dlg(nullptr, [] { return std::optional<uint64_t>(33554432); });
   // The labels are fitted to their faces at the first show.
   dlg.show();
   EXPECT_EQ(dlg.windowTitle().toStdString(), "About Vesk");
   EXPECT_EQ(dlg.size(), QSize(342, 253));
-  struct Row {
-    const char* label;
-    QWidget* w;
-    QRect rect;
-    bool mayWiden;  // a label keeps its corner and height, and grows to show its text
-  };
-  const Row rows[] = {
-      {"ProgramIcon", dlg.ProgramIcon, {8, 20, 94, 91}, false},
-      {"Label1", dlg.Label1, {110, 16, 123, 17}, true},
-      {"Label4", dlg.Label4, {112, 80, 193, 17}, true},
-      {"OKBtn", dlg.OKBtn, {255, 220, 75, 25}, false},
-  };
-  for (const Row& r : rows) {
-    if (!r.mayWiden) {
-      EXPECT_EQ(r.w->geometry(), r.rect) << r.label;
-      continue;
-    }
-    auto* l = static_cast<QLabel*>(r.w);
-    EXPECT_EQ(l->pos(), r.rect.topLeft()) << r.label;
-    EXPECT_EQ(l->height(), r.rect.height()) << r.label;
-    EXPECT_GE(l->width(), std::max(r.rect.width(), l->fontMetrics().horizontalAdvance(l->text())))
-        << r.label;
-    EXPECT_LE(l->geometry().right(), dlg.width()) << r.label;
-  }
   // The makers' notice keeps its box but grows down, above the bevel, to show both lines.
   EXPECT_EQ(dlg.Label5->pos(), QPoint(120, 112));
   EXPECT_EQ(dlg.Label5->width(), 169);
@@ -175,23 +194,31 @@ TEST(HelpWindow, OpensAtTheRulesOfTheGame) {
   Save(help, "help_window");
 }
 
-TEST(HelpWindow, EscapeAndCtrlWCloseIt) {
-  struct Row {
-    const char* label;
-    Qt::Key key;
-    Qt::KeyboardModifiers modifiers;
-  };
-  const Row rows[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Ctrl+W", Qt::Key_W, Qt::ControlModifier}};
-  for (const Row& r : rows) {
-    HelpWindow help;
-    ASSERT_TRUE(help.ShowContext(RulesHelpContext, {}));
-    help.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&help)) << r.label;
-    help.Browser()->setFocus();
-    QTest::keyClick(help.Browser(), r.key, r.modifiers);
-    EXPECT_FALSE(help.isVisible()) << r.label;
-  }
-  // Other keys are the browser's: the window stays.
+struct CloseKeyRow {
+  const char* label;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+class HelpWindowKey : public testing::TestWithParam<CloseKeyRow> {};
+
+TEST_P(HelpWindowKey, ClosesIt) {
+  const CloseKeyRow& r = GetParam();
+  HelpWindow help;
+  ASSERT_TRUE(help.ShowContext(RulesHelpContext, {}));
+  help.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+  help.Browser()->setFocus();
+  QTest::keyClick(help.Browser(), r.key, r.modifiers);
+  EXPECT_FALSE(help.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HelpWindowKey,
+                         testing::Values(CloseKeyRow{"Escape", Qt::Key_Escape, Qt::NoModifier},
+                                         CloseKeyRow{"Ctrl+W", Qt::Key_W, Qt::ControlModifier}),
+                         test::ByLabel());
+
+TEST(HelpWindow, OtherKeysAreTheBrowsers) {
   HelpWindow help;
   ASSERT_TRUE(help.ShowContext(RulesHelpContext, {}));
   help.activateWindow();

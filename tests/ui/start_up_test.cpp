@@ -26,50 +26,28 @@
 #include "ui/main_window.h"
 #include "play/table_driver.h"
 #include "rules/random.h"
+#include "support/row_name.h"
 #include "support/settled.h"
+#include "support/started.h"
 
 namespace vesk {
 namespace {
 
-// A program whose outside is answered here: settings in a private file,
-// message boxes and modal dialogs recorded instead of shown.
-struct TestProgram {
-  QTemporaryDir dir;
-  std::vector<std::string> messages;
-  std::vector<std::string> dialogs;  // titles of the dialogs opened modally
-  std::vector<uint16_t> packPosAtDialog;
-  std::unique_ptr<Program> program;
+using test::TestProgram;
 
-  // file: where the settings go, in the test's folder.
-  explicit TestProgram(const QByteArray& settings = {}, Options options = {}, std::ostream* trace = nullptr,
-                       const QString& name = QStringLiteral("Vesk.conf"))
-      : file(name) {
-    const QString path = dir.filePath(file);
-    if (!settings.isEmpty()) {
-      QDir().mkpath(QFileInfo(path).absolutePath());
-      QFile f(path);
-      f.open(QIODevice::WriteOnly);
-      f.write(settings);
-    }
-    StartUpSeams seams;
-    seams.messageBox = [this](const std::string& m) { messages.push_back(m); };
-    seams.execDialog = [this](QDialog& d) {
-      dialogs.push_back(d.windowTitle().toStdString());
-      packPosAtDialog.push_back(program->Form().data.PackPos);
-    };
-    seams.store = std::make_unique<SettingsStore>(path.toStdString());
-    seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
-    seams.dpr = 1;
-    seams.trace = trace;
-    program = std::make_unique<Program>(options, std::move(seams));
-  }
-  std::string Path() const { return dir.filePath(file).toStdString(); }
-  QByteArray Settings() const {
-    QFile f(dir.filePath(file));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-  const QString file;
-};
+// At pixel ratio 1, whatever the screen.
+StartUpSeams AtRatio1() {
+  StartUpSeams seams;
+  seams.dpr = 1;
+  return seams;
+}
+
+// With the trace written to trace.
+StartUpSeams TracedTo(std::ostream& trace) {
+  StartUpSeams seams = AtRatio1();
+  seams.trace = &trace;
+  return seams;
+}
 
 // Plays on from the start of a match to its first trick shown, then leaves
 // the match by "New deal": one unfinished match to count.
@@ -96,7 +74,7 @@ class BlockedStart : public ::testing::Test {
     test::Settle(*t.program);
   }
   QString Blocker() const { return t.dir.filePath(QStringLiteral("blocker")); }
-  TestProgram t{{}, Options{uint64_t{5}}, nullptr, QStringLiteral("blocker/Vesk.conf")};
+  TestProgram t{{}, Options{uint64_t{5}}, AtRatio1(), QStringLiteral("blocker/Vesk.conf")};
 };
 
 bool AnyWindowVisible() {
@@ -122,46 +100,53 @@ TEST(StartUp, PicturesThatCannotBeMadeAreToldAndNothingIsShown) {
   EXPECT_FALSE(QFile::exists(dir.filePath("Vesk.conf"))) << "the counter must not be stepped";
 }
 
-TEST(StartUp, FirstShowCountsShowsTheIntroductionThenDeals) {
-  struct Row {
-    const char* label;
-    QByteArray settings;
-    bool introduction;
-    const char* counter;
-  };
-  const Row rows[] = {
-      {"very first start", {}, true, "StartCount=0"},
-      {"second start", "[General]\nStartCount=0\n", false, "StartCount=1"},
-      {"thirtieth start", "[General]\nStartCount=29\n", true, "StartCount=0"},
-  };
-  for (const Row& r : rows) {
-    TestProgram t(r.settings, Options{uint64_t{5}});
-    ASSERT_TRUE(t.program->Create()) << r.label;
-    EXPECT_FALSE(t.program->Window()->isVisible()) << r.label;
-    EXPECT_FALSE(t.program->AboutDlg()->isVisible()) << r.label;
-    EXPECT_FALSE(t.program->FirstStartDlg()->isVisible()) << r.label;
-    t.program->Show();
-    EXPECT_TRUE(t.program->Window()->isVisible()) << r.label;
-    QCoreApplication::processEvents();
-    test::Settle(*t.program);
-    t.program->Window()->hide();
-    t.program->Show();  // shown again: the counter is not stepped twice
-    QCoreApplication::processEvents();
+struct FirstShowRow {
+  const char* label;
+  QByteArray settings;
+  bool introduction;
+  const char* counter;
+};
 
-    EXPECT_TRUE(t.Settings().contains(r.counter)) << r.label << ": " << t.Settings().constData();
-    if (r.introduction) {
-      EXPECT_EQ(t.dialogs, std::vector<std::string>{"Introduction"}) << r.label;
-      EXPECT_EQ(t.packPosAtDialog, std::vector<uint16_t>{0}) << r.label << ": dealt before the introduction";
-    } else {
-      EXPECT_TRUE(t.dialogs.empty()) << r.label;
-    }
-    EXPECT_GE(t.program->Form().data.PackPos, 6) << r.label << ": the first deal has not started";
-    EXPECT_TRUE(t.messages.empty()) << r.label;
+class FirstShow : public testing::TestWithParam<FirstShowRow> {};
+
+TEST_P(FirstShow, CountsShowsTheIntroductionThenDeals) {
+  const FirstShowRow& r = GetParam();
+  TestProgram t(r.settings, Options{uint64_t{5}}, AtRatio1());
+  std::vector<uint16_t> packPosAtDialog;
+  t.onDialog = [&](QDialog&) { packPosAtDialog.push_back(t.Form().data.PackPos); };
+  ASSERT_TRUE(t.program->Create());
+  EXPECT_FALSE(t.Window().isVisible());
+  EXPECT_FALSE(t.program->AboutDlg()->isVisible());
+  EXPECT_FALSE(t.program->FirstStartDlg()->isVisible());
+  t.program->Show();
+  EXPECT_TRUE(t.Window().isVisible());
+  QCoreApplication::processEvents();
+  test::Settle(*t.program);
+  t.Window().hide();
+  t.program->Show();  // shown again: the counter is not stepped twice
+  QCoreApplication::processEvents();
+
+  EXPECT_TRUE(t.Settings().contains(r.counter)) << t.Settings().constData();
+  if (r.introduction) {
+    EXPECT_EQ(t.dialogs, std::vector<std::string>{"Introduction"});
+    EXPECT_EQ(packPosAtDialog, std::vector<uint16_t>{0}) << "dealt before the introduction";
+  } else {
+    EXPECT_TRUE(t.dialogs.empty());
   }
+  EXPECT_GE(t.Form().data.PackPos, 6) << "the first deal has not started";
+  EXPECT_TRUE(t.messages.empty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Rows, FirstShow,
+                         testing::Values(FirstShowRow{"very first start", {}, true, "StartCount=0"},
+                                         FirstShowRow{"second start", "[General]\nStartCount=0\n", false,
+                                                      "StartCount=1"},
+                                         FirstShowRow{"thirtieth start", "[General]\nStartCount=29\n", true,
+                                                      "StartCount=0"}),
+                         test::ByLabel());
+
 TEST(StartUp, BadCounterIsToldAndNoMatchStarts) {
-  TestProgram t("[General]\nStartCount=many\n", Options{uint64_t{5}});
+  TestProgram t("[General]\nStartCount=many\n", Options{uint64_t{5}}, AtRatio1());
   ASSERT_TRUE(t.program->Create());
   test::FormShown(*t.program);
   ASSERT_EQ(t.messages.size(), 1u);
@@ -175,7 +160,7 @@ TEST(StartUp, BadCounterIsToldAndNoMatchStarts) {
 }
 
 TEST(StartUp, MenuCommandsOpenAboutAndTheRules) {
-  TestProgram t;
+  TestProgram t({}, {}, AtRatio1());
   ASSERT_TRUE(t.program->Create());
   t.program->Window()->AboutAction()->trigger();
   // Opened once the trigger has returned, so that whoever pressed has an answer.
@@ -193,37 +178,40 @@ TEST(StartUp, MenuCommandsOpenAboutAndTheRules) {
   EXPECT_TRUE(t.messages.empty());
 }
 
-TEST(StartUp, ExitAndTheCloseBoxEndTheProgramWithStatusZero) {
-  struct Row {
-    const char* label;
-    std::function<void(Program&)> close;
-  };
-  const Row rows[] = {
-      {"Exit", [](Program& p) { p.Window()->ExitAction()->trigger(); }},
-      {"close box", [](Program& p) { p.Window()->close(); }},
-  };
-  for (const Row& r : rows) {
-    TestProgram t;
-    ASSERT_TRUE(t.program->Create());
-    t.program->Show();
-    // An open help window must not keep the program alive.
-    t.program->Window()->ContentsAction()->trigger();
-    QTimer::singleShot(0, t.program->Window(), [&] { r.close(*t.program); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    watchdog.start(10000);
-    EXPECT_EQ(QApplication::exec(), 0) << r.label;
-    EXPECT_FALSE(t.program->Window()->isVisible()) << r.label;
-  }
+struct CloseRow {
+  const char* label;
+  void (*close)(Program&);
+};
+
+class Closing : public testing::TestWithParam<CloseRow> {};
+
+TEST_P(Closing, EndsTheProgramWithStatusZero) {
+  TestProgram t({}, {}, AtRatio1());
+  ASSERT_TRUE(t.program->Create());
+  t.program->Show();
+  // An open help window must not keep the program alive.
+  t.Window().ContentsAction()->trigger();
+  QTimer::singleShot(0, &t.Window(), [&] { GetParam().close(*t.program); });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  watchdog.start(10000);
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(t.Window().isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Closing,
+    testing::Values(CloseRow{"Exit", [](Program& p) { p.Window()->ExitAction()->trigger(); }},
+                    CloseRow{"close box", [](Program& p) { p.Window()->close(); }}),
+    test::ByLabel());
 
 TEST(StartUp, ATraceThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
   std::ofstream full("/dev/full", std::ios::out | std::ios::binary);
   if (!full) GTEST_SKIP() << "no /dev/full here";
   Options options{uint64_t{3}};
   options.trace = "/dev/full";
-  TestProgram t("[General]\nStartCount=0\n", options, &full);
+  TestProgram t("[General]\nStartCount=0\n", options, TracedTo(full));
   ASSERT_TRUE(t.program->Create());
   testing::internal::CaptureStderr();
   t.program->Show();
@@ -249,7 +237,7 @@ TEST(StartUp, ATraceThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
 }
 
 TEST(StartUp, CriticalErrorIsToldInTheMessageBoxAndClosesTheWindow) {
-  TestProgram t;
+  TestProgram t({}, {}, AtRatio1());
   ASSERT_TRUE(t.program->Create());
   t.program->Show();
   QCoreApplication::processEvents();
@@ -329,7 +317,7 @@ TEST_F(BlockedStart, KeptChangesAreWrittenWithTheNextWriteThatSucceeds) {
 // first change that cannot be written is told, once, with the file and the
 // reason; what was kept then lands on the file as it stands when it is back.
 TEST(StartUp, AFolderGoneMidPlayIsToldOnceAndWhatWasKeptLandsWhenItIsBack) {
-  TestProgram t("[General]\nStartCount=7\n", Options{uint64_t{5}}, nullptr, QStringLiteral("sub/Vesk.conf"));
+  TestProgram t("[General]\nStartCount=7\n", Options{uint64_t{5}}, AtRatio1(), QStringLiteral("sub/Vesk.conf"));
   ASSERT_TRUE(t.program->Create());
   t.program->Show();
   QCoreApplication::processEvents();
@@ -375,7 +363,7 @@ TEST(StartUp, AFolderGoneMidPlayIsToldOnceAndWhatWasKeptLandsWhenItIsBack) {
 // what it changed goes in once the lock is let go. Were the GUI thread to
 // wait on the lock, the store would give up first and say so.
 TEST(StartUp, AnotherCopyHoldingTheSettingsLockHoldsUpNothingOnTheScreen) {
-  TestProgram t("[General]\nStartCount=0\n", Options{uint64_t{5}});
+  TestProgram t("[General]\nStartCount=0\n", Options{uint64_t{5}}, AtRatio1());
   int held[2], go[2];
   ASSERT_EQ(pipe(held), 0);
   ASSERT_EQ(pipe(go), 0);
