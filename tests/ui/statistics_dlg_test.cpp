@@ -146,29 +146,50 @@ TEST(StatisticsDialog, ShowsEveryFigure) {
   StatisticsDialog dlg(f.Hooks());
   EXPECT_EQ(dlg.windowTitle().toStdString(), "Statistics");
   EXPECT_TRUE(dlg.isModal());
-  struct Row {
-    const char* name;
-    QLabel* label;
-    const char* text;
-  };
-  const Row rows[] = {
-      {"played", dlg.Played, "12"},
-      {"won", dlg.Won, "7"},
-      {"lost", dlg.Lost, "5"},
-      {"share", dlg.Share, "58.3%"},
-      {"run", dlg.Run, "2 lost in a row"},
-      {"best", dlg.BestRun, "4"},
-      {"worst", dlg.WorstRun, "3"},
-      {"deals", dlg.Deals, "61"},
-      {"yours", dlg.PlayerWindows, "23 (1.9 per finished match)"},
-      {"computer's", dlg.ComputerWindows, "31 (2.6 per finished match)"},
-      {"unfinished", dlg.Unfinished, "2"},
-  };
-  for (const Row& r : rows) EXPECT_EQ(Text(r.label), r.text) << r.name;
   EXPECT_NE(Text(dlg.Note).find("unfinished"), std::string::npos);
   EXPECT_TRUE(dlg.Problem->isHidden());
   Save(dlg, "statistics-dialog");
 }
+
+// One line of the dialog, the text it shows for the figures read.
+struct LineRow {
+  const char* label;
+  QLabel* StatisticsDialog::*line;
+  const char* text;
+};
+
+class StatisticsLine : public testing::TestWithParam<LineRow> {
+ protected:
+  // What the line shows when these figures and unreadable values are read.
+  std::string Shown(const Statistics& figures, std::vector<std::string> unreadable = {}) {
+    Fixture f;
+    f.reading.figures = figures;
+    f.reading.unreadable = std::move(unreadable);
+    if (!f.reading.unreadable.empty()) f.reading.problem = "damaged";
+    StatisticsDialog dlg(f.Hooks());
+    return Text(dlg.*GetParam().line);
+  }
+};
+
+class StatisticsFigureLine : public StatisticsLine {};
+
+TEST_P(StatisticsFigureLine, ShowsItsFigure) {
+  EXPECT_EQ(Shown({7, 5, 2, 61, 23, 31, -2, 4, 3}), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StatisticsFigureLine,
+    testing::Values(LineRow{"played", &StatisticsDialog::Played, "12"}, LineRow{"won", &StatisticsDialog::Won, "7"},
+                    LineRow{"lost", &StatisticsDialog::Lost, "5"},
+                    LineRow{"share", &StatisticsDialog::Share, "58.3%"},
+                    LineRow{"run", &StatisticsDialog::Run, "2 lost in a row"},
+                    LineRow{"best", &StatisticsDialog::BestRun, "4"},
+                    LineRow{"worst", &StatisticsDialog::WorstRun, "3"},
+                    LineRow{"deals", &StatisticsDialog::Deals, "61"},
+                    LineRow{"yours", &StatisticsDialog::PlayerWindows, "23 (1.9 per finished match)"},
+                    LineRow{"computer's", &StatisticsDialog::ComputerWindows, "31 (2.6 per finished match)"},
+                    LineRow{"unfinished", &StatisticsDialog::Unfinished, "2"}),
+    test::ByLabel());
 
 TEST(StatisticsDialog, EverythingFitsItsLabel) {
   Fixture f;
@@ -191,59 +212,64 @@ TEST(StatisticsDialog, EverythingFitsItsLabel) {
   dlg.hide();
 }
 
-TEST(StatisticsDialog, UnreadableValuesShowAsUnknownWithTheProblem) {
+TEST(StatisticsDialog, UnreadableValuesShowTheProblem) {
   Fixture f;
   f.reading.figures = {0, 4, 1, 20, 9, 5, -4, 0, 4};
   f.reading.unreadable = {"Won", "BestRun"};
   f.reading.problem = "The value \"Won\" in the settings file \"/tmp/x/Vesk.conf\" is \"lots\", "
                       "which is not a whole number.\nNothing more is counted until you reset them.";
   StatisticsDialog dlg(f.Hooks());
-  struct Row {
-    const char* name;
-    QLabel* label;
-    const char* text;
-  };
-  const Row rows[] = {
-      {"won", dlg.Won, "?"},
-      {"played needs won", dlg.Played, "?"},
-      {"share needs won", dlg.Share, "?"},
-      {"average needs won", dlg.PlayerWindows, "?"},
-      {"best", dlg.BestRun, "?"},
-      {"lost is read", dlg.Lost, "4"},
-      {"run is read", dlg.Run, "4 lost in a row"},
-      {"worst is read", dlg.WorstRun, "4"},
-      {"deals are read", dlg.Deals, "20"},
-      {"unfinished is read", dlg.Unfinished, "1"},
-  };
-  for (const Row& r : rows) EXPECT_EQ(Text(r.label), r.text) << r.name;
   EXPECT_FALSE(dlg.Problem->isHidden());
   EXPECT_EQ(Text(dlg.Problem), f.reading.problem);
   Save(dlg, "statistics-dialog-damaged");
 }
 
-TEST(StatisticsDialog, ResetAsksFirst) {
-  struct Row {
-    const char* name;
-    bool answer;
-    int resets;
-    const char* won;
-  };
-  const Row rows[] = {
-      {"confirmed", true, 1, "0"},
-      {"refused", false, 0, "3"},
-  };
-  for (const Row& r : rows) {
-    Fixture f;
-    f.reading.figures.Won = 3;
-    f.answer = r.answer;
-    StatisticsDialog dlg(f.Hooks());
-    dlg.ResetBtn->click();
-    EXPECT_EQ(f.questions, std::vector<std::string>{ResetQuestion}) << r.name;
-    EXPECT_EQ(f.resets, r.resets) << r.name;
-    EXPECT_EQ(Text(dlg.Won), r.won) << r.name;
-    EXPECT_TRUE(f.messages.empty()) << r.name;
-  }
+class StatisticsUnreadableLine : public StatisticsLine {};
+
+// "Won" and "BestRun" could not be read.
+TEST_P(StatisticsUnreadableLine, ShowsUnknownWhereItNeedsOne) {
+  EXPECT_EQ(Shown({0, 4, 1, 20, 9, 5, -4, 0, 4}, {"Won", "BestRun"}), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StatisticsUnreadableLine,
+    testing::Values(LineRow{"won", &StatisticsDialog::Won, "?"},
+                    LineRow{"played needs won", &StatisticsDialog::Played, "?"},
+                    LineRow{"share needs won", &StatisticsDialog::Share, "?"},
+                    LineRow{"average needs won", &StatisticsDialog::PlayerWindows, "?"},
+                    LineRow{"best", &StatisticsDialog::BestRun, "?"},
+                    LineRow{"lost is read", &StatisticsDialog::Lost, "4"},
+                    LineRow{"run is read", &StatisticsDialog::Run, "4 lost in a row"},
+                    LineRow{"worst is read", &StatisticsDialog::WorstRun, "4"},
+                    LineRow{"deals are read", &StatisticsDialog::Deals, "20"},
+                    LineRow{"unfinished is read", &StatisticsDialog::Unfinished, "1"}),
+    test::ByLabel());
+
+struct ResetRow {
+  const char* label;
+  bool answer;
+  int resets;
+  const char* won;
+};
+
+class StatisticsReset : public testing::TestWithParam<ResetRow> {};
+
+TEST_P(StatisticsReset, AsksFirst) {
+  const ResetRow& r = GetParam();
+  Fixture f;
+  f.reading.figures.Won = 3;
+  f.answer = r.answer;
+  StatisticsDialog dlg(f.Hooks());
+  dlg.ResetBtn->click();
+  EXPECT_EQ(f.questions, std::vector<std::string>{ResetQuestion});
+  EXPECT_EQ(f.resets, r.resets);
+  EXPECT_EQ(Text(dlg.Won), r.won);
+  EXPECT_TRUE(f.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StatisticsReset,
+                         testing::Values(ResetRow{"confirmed", true, 1, "0"}, ResetRow{"refused", false, 0, "3"}),
+                         test::ByLabel());
 
 TEST(StatisticsDialog, ResetClearsAProblemWithTheFigures) {
   Fixture f;
@@ -284,32 +310,35 @@ TEST(StatisticsDialog, OpensWithTheFiguresAsTheyStandThen) {
   }
 }
 
-TEST(StatisticsDialog, EscapeAndCloseShutIt) {
+struct ShutRow {
+  const char* label;
+  void (*act)(StatisticsDialog&);
+};
+
+class StatisticsShut : public testing::TestWithParam<ShutRow> {};
+
+TEST_P(StatisticsShut, ShutsIt) {
   Fixture f;
   StatisticsDialog dlg(f.Hooks());
-  struct Row {
-    const char* name;
-    std::function<void()> act;
-  };
-  const Row rows[] = {
-      {"Escape",
-       [&] {
-         QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-         QApplication::sendEvent(&dlg, &press);
-       }},
-      {"Close", [&] { dlg.CloseBtn->click(); }},
-  };
-  for (const Row& r : rows) {
-    bool shut = false;
-    QTimer::singleShot(0, &dlg, [&] {
-      r.act();
-      shut = !dlg.isVisible();
-      if (!shut) dlg.reject();
-    });
-    dlg.exec();
-    EXPECT_TRUE(shut) << r.name;
-  }
+  bool shut = false;
+  QTimer::singleShot(0, &dlg, [&] {
+    GetParam().act(dlg);
+    shut = !dlg.isVisible();
+    if (!shut) dlg.reject();
+  });
+  dlg.exec();
+  EXPECT_TRUE(shut);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, StatisticsShut,
+                         testing::Values(ShutRow{"Escape",
+                                                 [](StatisticsDialog& dlg) {
+                                                   QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape,
+                                                                   Qt::NoModifier);
+                                                   QApplication::sendEvent(&dlg, &press);
+                                                 }},
+                                         ShutRow{"Close", [](StatisticsDialog& dlg) { dlg.CloseBtn->click(); }}),
+                         test::ByLabel());
 
 // --- the menu entry -------------------------------------------------------------------
 
