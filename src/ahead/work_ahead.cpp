@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ahead/work_ahead.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work done ahead: started on another thread while the GUI thread does other
 // things, and its answer taken later, once, on the GUI thread. The work is

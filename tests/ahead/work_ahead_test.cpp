@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work done ahead: its answer handed out once and only for its own question,
 // its thread joined when it goes, done inline when no thread can be had, and
 // a failure inside it thrown to the taker.

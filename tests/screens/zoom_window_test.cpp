@@ -30,6 +30,7 @@
 #include "table/status_texts.h"
 #include "ui/start_up.h"
 #include "ui/zoom.h"
+#include "support/row_name.h"
 #include "support/started.h"
 #include "support/picture_difference.h"
 
@@ -211,33 +212,36 @@ TEST(ZoomWindow, ControlWithTheWheelOverTheTableZooms) {
   EXPECT_EQ(chosen.at(2).at(0).toInt(), 200);
 }
 
-TEST(ZoomWindow, ReleasesLandOnTheTablePixelShownUnderThePointer) {
-  struct Row {
-    const char* label;
-    int zoom;
-    QPoint widget, table;
-  };
-  const Row rows[] = {
-      {"150: first of a pixel's columns", 150, {150, 0}, {100, 0}},
-      {"150: last column of the pixel before", 150, {149, 1}, {99, 0}},
-      {"150: a pixel one and a half wide", 150, {301, 452}, {200, 301}},
-      {"300: first of three", 300, {300, 600}, {100, 200}},
-      {"300: last of three", 300, {302, 602}, {100, 200}},
-      {"300: the next one", 300, {303, 603}, {101, 201}},
-      {"300: the far corner", 300, {1565, 1169}, {521, 389}},
-      {"100: as shown", 100, {210, 145}, {210, 145}},
-  };
+struct ReleaseRow {
+  const char* label;
+  int zoom;
+  QPoint widget, table;
+};
+
+class ZoomedRelease : public testing::TestWithParam<ReleaseRow> {};
+
+TEST_P(ZoomedRelease, LandsOnTheTablePixelShownUnderThePointer) {
+  const ReleaseRow& r = GetParam();
   Started s;
   MainWindow& w = s.Window();
   QSignalSpy released(w.Table(), &TableView::released);
-  for (const Row& r : rows) {
-    ASSERT_TRUE(w.SetZoom(r.zoom));
-    released.clear();
-    QTest::mouseRelease(w.Table(), Qt::LeftButton, Qt::NoModifier, r.widget);
-    ASSERT_EQ(released.count(), 1) << r.label;
-    EXPECT_EQ(QPoint(released.at(0).at(0).toInt(), released.at(0).at(1).toInt()), r.table) << r.label;
-  }
+  ASSERT_TRUE(w.SetZoom(r.zoom));
+  QTest::mouseRelease(w.Table(), Qt::LeftButton, Qt::NoModifier, r.widget);
+  ASSERT_EQ(released.count(), 1);
+  EXPECT_EQ(QPoint(released.at(0).at(0).toInt(), released.at(0).at(1).toInt()), r.table);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ZoomedRelease,
+    testing::Values(ReleaseRow{"150: first of a pixel's columns", 150, {150, 0}, {100, 0}},
+                    ReleaseRow{"150: last column of the pixel before", 150, {149, 1}, {99, 0}},
+                    ReleaseRow{"150: a pixel one and a half wide", 150, {301, 452}, {200, 301}},
+                    ReleaseRow{"300: first of three", 300, {300, 600}, {100, 200}},
+                    ReleaseRow{"300: last of three", 300, {302, 602}, {100, 200}},
+                    ReleaseRow{"300: the next one", 300, {303, 603}, {101, 201}},
+                    ReleaseRow{"300: the far corner", 300, {1565, 1169}, {521, 389}},
+                    ReleaseRow{"100: as shown", 100, {210, 145}, {210, 145}}),
+    test::ByLabel());
 
 // --- playing at a zoom ---------------------------------------------------------
 
