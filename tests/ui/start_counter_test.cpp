@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/row_name.h"
 #include "support/unprivileged.h"
 
 namespace vesk {
@@ -49,38 +50,41 @@ class SettingsStoreTest : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(SettingsStoreTest, FormShowStepsTheCounterAndShowsTheIntroductionAtZero) {
-  using Events = std::vector<std::string>;
-  const Events introThenMatch{"introduction", "match"};
-  const Events matchOnly{"match"};
-  struct Row {
-    const char* label;
-    std::optional<int32_t> stored;
-    int32_t written;
-    Events events;
-  };
-  const int32_t max = std::numeric_limits<int32_t>::max();
-  const Row rows[] = {
-      {"no value yet", std::nullopt, 0, introThenMatch},
-      {"0 becomes 1", 0, 1, matchOnly},
-      {"28 becomes 29", 28, 29, matchOnly},
-      {"29 wraps to 0", 29, 0, introThenMatch},
-      {"30 keeps growing", 30, 31, matchOnly},
-      {"31 keeps growing", 31, 32, matchOnly},
-      {"a negative count climbs", -1, 0, introThenMatch},
-      {"the largest value stays", max, max, matchOnly},
-  };
-  int i = 0;
-  for (const Row& r : rows) {
-    const QString path = Path(("case" + std::to_string(i++) + "/Vesk.conf").c_str());
-    if (r.stored) Put(path, "[General]\nStartCount=" + QByteArray::number(*r.stored) + "\n");
-    const SettingsStore store(path.toStdString());
-    Recorder rec;
-    EXPECT_EQ(StartOn(store, rec), r.written) << r.label;
-    EXPECT_EQ(store.Read().Get(StartCountKey).value, r.written) << r.label;
-    EXPECT_EQ(rec.events, r.events) << r.label;
-  }
+using Events = std::vector<std::string>;
+const Events introThenMatch{"introduction", "match"};
+const Events matchOnly{"match"};
+constexpr int32_t Largest = std::numeric_limits<int32_t>::max();
+
+struct CountRow {
+  const char* label;
+  std::optional<int32_t> stored;
+  int32_t written;
+  Events events;
+};
+
+class StartCount : public SettingsStoreTest, public testing::WithParamInterface<CountRow> {};
+
+TEST_P(StartCount, FormShowStepsItAndShowsTheIntroductionAtZero) {
+  const CountRow& r = GetParam();
+  const QString path = Path("Vesk.conf");
+  if (r.stored) Put(path, "[General]\nStartCount=" + QByteArray::number(*r.stored) + "\n");
+  const SettingsStore store(path.toStdString());
+  Recorder rec;
+  EXPECT_EQ(StartOn(store, rec), r.written);
+  EXPECT_EQ(store.Read().Get(StartCountKey).value, r.written);
+  EXPECT_EQ(rec.events, r.events);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, StartCount,
+                         testing::Values(CountRow{"no value yet", std::nullopt, 0, introThenMatch},
+                                         CountRow{"0 becomes 1", 0, 1, matchOnly},
+                                         CountRow{"28 becomes 29", 28, 29, matchOnly},
+                                         CountRow{"29 wraps to 0", 29, 0, introThenMatch},
+                                         CountRow{"30 keeps growing", 30, 31, matchOnly},
+                                         CountRow{"31 keeps growing", 31, 32, matchOnly},
+                                         CountRow{"a negative count climbs", -1, 0, introThenMatch},
+                                         CountRow{"the largest value stays", Largest, Largest, matchOnly}),
+                         test::ByLabel());
 
 TEST_F(SettingsStoreTest, CountsAcrossStartsAndKeepsOtherValues) {
   const QString path = Path("Xol software/Vesk.conf");
@@ -108,40 +112,43 @@ TEST_F(SettingsStoreTest, MissingFileAndFolderAreCreated) {
   EXPECT_TRUE(Get(path).contains("StartCount=0")) << Get(path).constData();
 }
 
-TEST_F(SettingsStoreTest, BadValueIsReportedWithThePathAndReasonAndLeftAlone) {
-  struct Row {
-    const char* label;
-    QByteArray value;
-    const char* reason;
-  };
-  const char* notWhole = "which is not a whole number.";
-  const char* outOfRange = "which is out of range: it must be from -2147483648 to 2147483647.";
-  const Row rows[] = {{"word", "abc", notWhole},
-                      {"fraction", "1.5", notWhole},
-                      {"empty", "", notWhole},
-                      {"list", "1, 2", notWhole},
-                      {"beyond 32 bits", "4294967296", outOfRange},
-                      {"below 32 bits", "-2147483649", outOfRange},
-                      {"beyond 64 bits", "99999999999999999999", outOfRange}};
-  int i = 0;
-  for (const Row& r : rows) {
-    const QString path = Path(("case" + std::to_string(i++) + "/Vesk.conf").c_str());
-    const QByteArray original = "[General]\nStartCount=" + r.value + "\nOther=1\n";
-    Put(path, original);
-    Recorder rec;
-    {
-      const SettingsStore store(path.toStdString());
-      EXPECT_EQ(StartOn(store, rec), std::nullopt) << r.label;
-    }
-    ASSERT_EQ(rec.events.size(), 1u) << r.label;
-    EXPECT_EQ(rec.events[0].rfind("message: The start counter could not be kept.", 0), 0u) << rec.events[0];
-    const std::string expected = "The value \"StartCount\" in the settings file \"" + path.toStdString() +
-                                 "\" is \"" + r.value.toStdString() + "\", " + r.reason;
-    EXPECT_NE(rec.events[0].find(expected), std::string::npos) << r.label << ": " << rec.events[0];
-    EXPECT_NE(rec.events[0].find("Nothing in the settings has been changed."), std::string::npos) << r.label;
-    EXPECT_EQ(Get(path), original) << r.label;
+const char* const NotWhole = "which is not a whole number.";
+const char* const OutOfRange = "which is out of range: it must be from -2147483648 to 2147483647.";
+
+struct BadValueRow {
+  const char* label;
+  QByteArray value;
+  const char* reason;
+};
+
+class BadStartCount : public SettingsStoreTest, public testing::WithParamInterface<BadValueRow> {};
+
+TEST_P(BadStartCount, IsReportedWithThePathAndReasonAndLeftAlone) {
+  const BadValueRow& r = GetParam();
+  const QString path = Path("Vesk.conf");
+  const QByteArray original = "[General]\nStartCount=" + r.value + "\nOther=1\n";
+  Put(path, original);
+  Recorder rec;
+  {
+    const SettingsStore store(path.toStdString());
+    EXPECT_EQ(StartOn(store, rec), std::nullopt);
   }
+  ASSERT_EQ(rec.events.size(), 1u);
+  EXPECT_EQ(rec.events[0].rfind("message: The start counter could not be kept.", 0), 0u) << rec.events[0];
+  const std::string expected = "The value \"StartCount\" in the settings file \"" + path.toStdString() +
+                               "\" is \"" + r.value.toStdString() + "\", " + r.reason;
+  EXPECT_NE(rec.events[0].find(expected), std::string::npos) << rec.events[0];
+  EXPECT_NE(rec.events[0].find("Nothing in the settings has been changed."), std::string::npos);
+  EXPECT_EQ(Get(path), original);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, BadStartCount,
+                         testing::Values(BadValueRow{"word", "abc", NotWhole}, BadValueRow{"fraction", "1.5", NotWhole},
+                                         BadValueRow{"empty", "", NotWhole}, BadValueRow{"list", "1, 2", NotWhole},
+                                         BadValueRow{"beyond 32 bits", "4294967296", OutOfRange},
+                                         BadValueRow{"below 32 bits", "-2147483649", OutOfRange},
+                                         BadValueRow{"beyond 64 bits", "99999999999999999999", OutOfRange}),
+                         test::ByLabel());
 
 TEST_F(SettingsStoreTest, UnwritableLocationIsReportedWithThePath) {
   // A plain file where the settings folder should be: nobody can write there,
@@ -157,31 +164,35 @@ TEST_F(SettingsStoreTest, UnwritableLocationIsReportedWithThePath) {
   EXPECT_EQ(Get(Path("blocker")), "not a folder");
 }
 
-TEST_F(SettingsStoreTest, DamagedFileIsReportedAndNotRewritten) {
-  struct Row {
-    const char* label;
-    QByteArray text;
-  };
-  const Row rows[] = {
-      {"damage beside the counter", "[General]\nStartCount=3\na line without its sign\nOther=1\n"},
-      {"damage in a later group", "[General]\nStartCount=3\n\n[Extra]\na line without its sign\nA=1\n"},
-  };
-  int i = 0;
-  for (const Row& r : rows) {
-    const QString path = Path(("case" + std::to_string(i++) + "/Vesk.conf").c_str());
-    Put(path, r.text);
-    Recorder rec;
-    {
-      const SettingsStore store(path.toStdString());
-      EXPECT_EQ(StartOn(store, rec), std::nullopt) << r.label;
-    }
-    ASSERT_EQ(rec.events.size(), 1u) << r.label;
-    EXPECT_NE(rec.events[0].find("The settings file \"" + path.toStdString() + "\" is damaged"), std::string::npos)
-        << r.label << ": " << rec.events[0];
-    EXPECT_NE(rec.events[0].find("Nothing in the settings has been changed."), std::string::npos) << r.label;
-    EXPECT_EQ(Get(path), r.text) << r.label;
+struct DamageRow {
+  const char* label;
+  QByteArray text;
+};
+
+class DamagedFile : public SettingsStoreTest, public testing::WithParamInterface<DamageRow> {};
+
+TEST_P(DamagedFile, IsReportedAndNotRewritten) {
+  const DamageRow& r = GetParam();
+  const QString path = Path("Vesk.conf");
+  Put(path, r.text);
+  Recorder rec;
+  {
+    const SettingsStore store(path.toStdString());
+    EXPECT_EQ(StartOn(store, rec), std::nullopt);
   }
+  ASSERT_EQ(rec.events.size(), 1u);
+  EXPECT_NE(rec.events[0].find("The settings file \"" + path.toStdString() + "\" is damaged"), std::string::npos)
+      << rec.events[0];
+  EXPECT_NE(rec.events[0].find("Nothing in the settings has been changed."), std::string::npos);
+  EXPECT_EQ(Get(path), r.text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamagedFile,
+    testing::Values(DamageRow{"damage beside the counter", "[General]\nStartCount=3\na line without its sign\nOther=1\n"},
+                    DamageRow{"damage in a later group",
+                              "[General]\nStartCount=3\n\n[Extra]\na line without its sign\nA=1\n"}),
+    test::ByLabel());
 
 TEST_F(SettingsStoreTest, FolderInPlaceOfTheFileIsReported) {
   const QString path = Path("Vesk.conf");
