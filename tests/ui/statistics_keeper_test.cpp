@@ -6,6 +6,7 @@
 #include "support/row_name.h"
 #include "support/settled.h"
 #include "support/unprivileged.h"
+#include "support/started.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -333,13 +334,10 @@ TEST(StatisticsKeeper, CopiesEndingMatchesAtTheSameMomentAllCount) {
 
 // --- in the program ---------------------------------------------------------------------------
 
-// The program on this settings file: no message may come, dialogs close at once.
+// The program on this settings file, at pixel ratio 1.
 StartUpSeams SeamsOn(const StatisticsFile& file) {
   StartUpSeams seams;
-  seams.messageBox = [](const std::string& m) { ADD_FAILURE() << m; };
-  seams.execDialog = [](QDialog&) {};
   seams.store = std::make_unique<SettingsStore>(file.Path());
-  seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
   seams.dpr = 1;
   return seams;
 }
@@ -347,22 +345,21 @@ StartUpSeams SeamsOn(const StatisticsFile& file) {
 TEST(StatisticsProgram, TheMenuOpensTheFiguresAsTheFileHoldsThem) {
   StatisticsFile file;
   file.Put("[General]\nStartCount=3\n\n[Statistics]\nWon=2\nLost=1\n");
-  std::vector<std::string> opened, won;
-  StartUpSeams seams = SeamsOn(file);
-  seams.execDialog = [&](QDialog& d) {
-    opened.push_back(d.windowTitle().toStdString());
+  std::vector<std::string> won;
+  test::TestProgram t({}, Options{uint64_t{4}}, SeamsOn(file));
+  t.onDialog = [&](QDialog& d) {
     if (auto* stats = qobject_cast<StatisticsDialog*>(&d)) won.push_back(stats->Won->text().toStdString());
   };
-  Program program(Options{uint64_t{4}}, std::move(seams));
-  ASSERT_TRUE(program.Create());
-  program.Window()->StatisticsAction()->trigger();
+  ASSERT_TRUE(t.program->Create());
+  t.Window().StatisticsAction()->trigger();
   QCoreApplication::processEvents();
   // Changed by another copy of the program meanwhile: the next opening shows it.
   file.Put("[General]\nStartCount=3\n\n[Statistics]\nWon=5\nLost=1\n");
-  program.Window()->StatisticsAction()->trigger();
+  t.Window().StatisticsAction()->trigger();
   QCoreApplication::processEvents();
-  EXPECT_EQ(opened, (std::vector<std::string>{"Statistics", "Statistics"}));
+  EXPECT_EQ(t.dialogs, (std::vector<std::string>{"Statistics", "Statistics"}));
   EXPECT_EQ(won, (std::vector<std::string>{"2", "5"}));
+  EXPECT_TRUE(t.messages.empty());
 }
 
 // The program counts its own play: a match left by "New deal" from the menu
@@ -370,7 +367,8 @@ TEST(StatisticsProgram, TheMenuOpensTheFiguresAsTheFileHoldsThem) {
 TEST(StatisticsProgram, PlayInTheWindowIsCounted) {
   StatisticsFile file;
   file.Put("[General]\nStartCount=3\n");
-  Program program(Options{uint64_t{4}}, SeamsOn(file));
+  test::TestProgram t({}, Options{uint64_t{4}}, SeamsOn(file));
+  Program& program = *t.program;
   ASSERT_TRUE(program.Create());
   test::FormShown(program);
   TableDriver drive(program.Form());
@@ -384,6 +382,7 @@ TEST(StatisticsProgram, PlayInTheWindowIsCounted) {
   EXPECT_TRUE(after.contains("Unfinished=1\n")) << after.constData();
   EXPECT_TRUE(after.contains("Won=0\n")) << after.constData();
   EXPECT_TRUE(after.contains("StartCount=4\n")) << after.constData();
+  EXPECT_TRUE(t.messages.empty());
 }
 
 // A damaged figure stops neither the start nor play: the counter steps, a
@@ -391,7 +390,8 @@ TEST(StatisticsProgram, PlayInTheWindowIsCounted) {
 TEST(StatisticsProgram, DamagedFiguresLeavePlayAlone) {
   StatisticsFile file;
   file.Put("[General]\nStartCount=3\n\n[Statistics]\nWon=lots\nLost=2\n");
-  Program program(Options{uint64_t{4}}, SeamsOn(file));
+  test::TestProgram t({}, Options{uint64_t{4}}, SeamsOn(file));
+  Program& program = *t.program;
   ASSERT_TRUE(program.Create());
   test::FormShown(program);
   TableDriver drive(program.Form());
@@ -405,6 +405,7 @@ TEST(StatisticsProgram, DamagedFiguresLeavePlayAlone) {
   EXPECT_TRUE(after.contains("Won=lots\n")) << after.constData();
   EXPECT_TRUE(after.contains("Lost=2\n")) << after.constData();
   EXPECT_FALSE(after.contains("Deals=")) << after.constData();
+  EXPECT_TRUE(t.messages.empty());
 }
 
 }  // namespace
