@@ -1,18 +1,21 @@
 #include "settings/settings_store.h"
 
-#include <QDateTime>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
-#include <QStringList>
-#include <QVariant>
 #include <algorithm>
-#include <mutex>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <thread>
 
 #include "rules/product.h"
+#include "settings/file_system.h"
+#include "settings/ini_file.h"
 
 namespace vesk {
 
@@ -33,7 +36,9 @@ bool LooksWhole(const QString& s) {
   return true;
 }
 
-std::string Allowed(std::span<const int64_t> values) {
+// "1, 2 and 3".
+template <class Numbers>
+std::string Listed(const Numbers& values) {
   std::string out;
   for (size_t i = 0; i < values.size(); ++i) {
     if (i > 0) out += i + 1 == values.size() ? " and " : ", ";
@@ -58,11 +63,18 @@ SettingValue SettingsSnapshot::Get(const SettingKey& key) const {
   const auto it = values_.find(name);
   if (it == values_.end()) return r;
   r.stored = true;
+  const auto repeated = repeated_.find(name);
   const QString text = QString::fromStdString(it->second).trimmed();
   const std::string in = key.group.empty() ? " in" : " in the group " + Quoted(std::string(key.group)) + " of";
   const std::string where = "The value " + Quoted(std::string(key.name)) + in + " the settings file " +
                             Quoted(path_) + " is " +
                             Quoted(QString::fromStdString(it->second).left(ShownLength).toStdString());
+  if (repeated != repeated_.end()) {
+    r.problem = "The value " + Quoted(std::string(key.name)) + in + " the settings file " + Quoted(path_) +
+                " is written more than once, on lines " + Listed(repeated->second) +
+                ": the program cannot tell which one holds.";
+    return r;
+  }
   if (lists_.contains(name) || !LooksWhole(text)) {
     r.problem = where + ", which is not a whole number.";
     return r;
@@ -75,7 +87,7 @@ SettingValue SettingsSnapshot::Get(const SettingKey& key) const {
     return r;
   }
   if (!key.oneOf.empty() && std::find(key.oneOf.begin(), key.oneOf.end(), n) == key.oneOf.end()) {
-    r.problem = where + ", which is not one of " + Allowed(key.oneOf) + ".";
+    r.problem = where + ", which is not one of " + Listed(key.oneOf) + ".";
     return r;
   }
   r.value = n;
@@ -85,129 +97,244 @@ SettingValue SettingsSnapshot::Get(const SettingKey& key) const {
 void SettingChanges::Set(const SettingKey& key, int64_t value) { set_[FullName(key)] = value; }
 void SettingChanges::Remove(const SettingKey& key) { set_[FullName(key)] = std::nullopt; }
 
-SettingsStore::SettingsStore() : path_(Open()->fileName().toStdString()) {}
-
-SettingsStore::SettingsStore(const std::string& iniPath) : iniPath_(iniPath), path_(Open()->fileName().toStdString()) {}
-
-SettingsStore::~SettingsStore() = default;
-
-std::unique_ptr<QSettings> SettingsStore::Open() const {
-  std::unique_ptr<QSettings> settings =
-      iniPath_.empty() ? std::make_unique<QSettings>(QString::fromUtf8(product::Organisation),
-                                                     QString::fromUtf8(product::SettingsApplication))
-                       : std::make_unique<QSettings>(QString::fromStdString(iniPath_), QSettings::IniFormat);
-  // Only the user's own file: a value or a fault in the organisation's or the
-  // system's file would otherwise be told as being in it.
-  settings->setFallbacksEnabled(false);
-  return settings;
-}
-
 namespace {
 
-// Every file content this process found damaged, by file. QSettings keeps a
-// file it has parsed and hands it out again, unparsed faults gone, while the
-// file's size and time stay the same; so the same bytes must read as damaged
-// again without its help.
-std::mutex damagedLock;
-std::map<QString, QByteArray>& Damaged() {
-  static std::map<QString, QByteArray> damaged;
-  return damaged;
+// Where QSettings keeps the user's file for an organisation and application:
+// a relative XDG_CONFIG_HOME is taken from the current folder, as it does.
+std::string UserFile() {
+  const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+                       QString::fromUtf8(product::Organisation) + u'/' +
+                       QString::fromUtf8(product::SettingsApplication) + QStringLiteral(".conf");
+  return QFileInfo(path).absoluteFilePath().toStdString();
 }
+
+std::string Absolute(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+}
+
+// The system's own words for a failure.
+std::string Reason(int error) {
+  if (error == ELOOP) return "it is a symbolic link, which the program does not follow";
+  return std::strerror(error);
+}
+
+// A descriptor closed when it goes out of scope.
+class Held {
+ public:
+  explicit Held(FileSystem& files) : files_(files) {}
+  ~Held() {
+    if (fd >= 0) files_.Close(fd);
+  }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  // Closes it now, with the close's own verdict.
+  int Close() {
+    const int e = files_.Close(fd);
+    fd = -1;
+    return e;
+  }
+  int fd = -1;
+
+ private:
+  FileSystem& files_;
+};
 
 }  // namespace
 
-SettingsSnapshot SettingsStore::ReadFrom(QSettings& settings) {
+struct SettingsStore::Contents {
+  std::string problem;  // why it could not be read
+  std::string bytes;
+  bool exists = false;
+  mode_t mode = 0600;
+};
+
+SettingsStore::SettingsStore() : SettingsStore(UserFile(), SystemFileSystem()) {}
+
+SettingsStore::SettingsStore(const std::string& iniPath) : SettingsStore(iniPath, SystemFileSystem()) {}
+
+SettingsStore::SettingsStore(const std::string& iniPath, FileSystem& files) : files_(files), path_(Absolute(iniPath)) {
+  const size_t slash = path_.rfind('/');
+  folder_ = slash == 0 ? "/" : path_.substr(0, slash);
+  name_ = path_.substr(slash + 1);
+}
+
+SettingsStore::~SettingsStore() = default;
+
+SettingsStore::Contents SettingsStore::ReadFile(int folder) const {
+  Contents c;
+  const std::string unreadable = "The settings file " + Quoted(path_) + " could not be read: ";
+  Held file(files_);
+  if (const int e = files_.OpenToRead(folder, name_, file.fd); e != 0) {
+    if (e != ENOENT) c.problem = unreadable + Reason(e) + ".";
+    return c;
+  }
+  FileStatus status;
+  if (const int e = files_.Status(file.fd, status); e != 0) {
+    c.problem = unreadable + Reason(e) + ".";
+    return c;
+  }
+  if (status.kind != FileStatus::File) {
+    c.problem = unreadable + (status.kind == FileStatus::Folder ? "it is a folder, not a file." : "it is not a plain file.");
+    return c;
+  }
+  c.exists = true;
+  c.mode = status.mode;
+  char buffer[1 << 16];
+  for (;;) {
+    size_t got = 0;
+    if (const int e = files_.Read(file.fd, buffer, sizeof buffer, got); e != 0) {
+      c.problem = unreadable + Reason(e) + ".";
+      return c;
+    }
+    if (got == 0) break;
+    c.bytes.append(buffer, got);
+  }
+  return c;
+}
+
+SettingsSnapshot SettingsStore::Snapshot(const Contents& contents) const {
   SettingsSnapshot snap;
-  const QString path = settings.fileName();
-  snap.path_ = path.toStdString();
-  const std::string unreadable = "The settings file " + Quoted(snap.path_) + " could not be read.";
-  const std::string damaged = "The settings file " + Quoted(snap.path_) + " is damaged and could not be read.";
-  auto contents = [&path](bool& readable) {
-    readable = true;
-    if (!QFileInfo::exists(path)) return QByteArray();
-    QFile file(path);
-    readable = file.open(QIODevice::ReadOnly);
-    return readable ? file.readAll() : QByteArray();
-  };
-  bool readable = true;
-  const QByteArray bytes = contents(readable);
-  if (!readable) {
-    snap.problem_ = unreadable;
+  snap.path_ = path_;
+  if (!contents.problem.empty()) {
+    snap.problem_ = contents.problem;
     return snap;
   }
-  // QSettings parses a group only when it is first looked into, and only then
-  // finds its faults: asking for every key parses them all.
-  const QStringList keys = settings.allKeys();
-  // Changed while it was parsed (a person editing it): its verdict is not
-  // one to remember for these bytes.
-  bool readableAfter = true;
-  const bool steady = contents(readableAfter) == bytes && readableAfter;
-  const std::lock_guard<std::mutex> hold(damagedLock);
-  const auto known = Damaged().find(path);
-  switch (settings.status()) {
-    case QSettings::NoError:
-      if (known != Damaged().end() && known->second == bytes) {
-        snap.problem_ = damaged;
-        return snap;
-      }
-      break;
-    case QSettings::AccessError: snap.problem_ = unreadable; return snap;
-    case QSettings::FormatError:
-      if (steady) Damaged()[path] = bytes;
-      snap.problem_ = damaged;
-      return snap;
+  const IniFile ini(contents.bytes);
+  if (!ini.Damage().empty()) {
+    snap.problem_ = "The settings file " + Quoted(path_) + " is damaged and could not be read: " + ini.Damage();
+    return snap;
   }
-  for (const QString& key : keys) {
-    const QVariant v = settings.value(key);
-    const bool list = v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList;
-    snap.values_[key.toStdString()] = (list ? v.toStringList().join(u", ") : v.toString()).toStdString();
-    if (list) snap.lists_.insert(key.toStdString());
+  for (const IniFile::Entry& e : ini.Entries()) {
+    // The last line of a key is the one QSettings reads.
+    const IniFile::Value v = ini.ValueOf(e);
+    snap.values_[e.key] = v.text;
+    if (v.list)
+      snap.lists_.insert(e.key);
+    else
+      snap.lists_.erase(e.key);
+    snap.repeated_[e.key].push_back(e.line);
   }
+  std::erase_if(snap.repeated_, [](const auto& key) { return key.second.size() < 2; });
   return snap;
 }
 
 SettingsSnapshot SettingsStore::Read() const {
-  const std::unique_ptr<QSettings> settings = Open();
-  return ReadFrom(*settings);
+  Held folder(files_);
+  if (const int e = files_.OpenFolder(folder_, folder.fd); e != 0) {
+    Contents none;
+    // No folder yet, or a file where a folder of the path should be: no settings file either.
+    if (e != ENOENT && e != ENOTDIR)
+      none.problem = "The settings file " + Quoted(path_) + " could not be read: its folder " + Quoted(folder_) +
+                     " could not be opened: " + Reason(e) + ".";
+    return Snapshot(none);
+  }
+  return Snapshot(ReadFile(folder.fd));
 }
 
 std::string SettingsStore::Update(const Change& change) const {
-  const std::string cannot = "The settings file " + Quoted(path_) + " could not be written";
-  // Our own lock beside the file, held from the read to the end of the write.
-  // QSettings takes "<file>.lock" for its write alone, so ours has another name.
-  const QString path = QString::fromStdString(path_);
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) return cannot + ": its folder cannot be made.";
-  QLockFile lock(path + QStringLiteral(".update-lock"));
-  if (!lock.tryLock(10000)) {
-    if (lock.error() == QLockFile::LockFailedError)
-      return cannot + ": another copy of the program keeps it locked.";
-    return cannot + ".";
+  const std::string cannot = "The settings file " + Quoted(path_) + " could not be written: ";
+  Held folder(files_);
+  int e = files_.OpenFolder(folder_, folder.fd);
+  if (e == ENOENT) {
+    // Made one level at a time, as mkdir -p does.
+    size_t at = 0;
+    do {
+      at = folder_.find('/', at + 1);
+      const std::string level = folder_.substr(0, at);
+      if (const int made = files_.MakeFolder(level); made != 0 && made != EEXIST)
+        return cannot + "its folder " + Quoted(level) + " could not be made: " + Reason(made) + ".";
+    } while (at != std::string::npos);
+    e = files_.OpenFolder(folder_, folder.fd);
   }
-  const QDateTime readStamp = QFileInfo(path).lastModified();
-  const std::unique_ptr<QSettings> settings = Open();
-  const SettingsSnapshot now = ReadFrom(*settings);
+  if (e != 0) return cannot + "its folder " + Quoted(folder_) + " could not be opened: " + Reason(e) + ".";
+
+  // Our own lock file: QSettings' "<file>.lock" and the "<file>.update-lock"
+  // of earlier versions are left alone, whatever is at them.
+  const std::string lockName = name_ + LockSuffix;
+  Held lock(files_);
+  if ((e = files_.OpenOrMake(folder.fd, lockName, lock.fd)) != 0)
+    return cannot + "its lock file " + Quoted(LockPath()) + " could not be opened: " + Reason(e) + ".";
+  FileStatus lockStatus;
+  if ((e = files_.Status(lock.fd, lockStatus)) != 0)
+    return cannot + "its lock file " + Quoted(LockPath()) + " could not be looked at: " + Reason(e) + ".";
+  if (lockStatus.kind != FileStatus::File)
+    return cannot + "its lock file " + Quoted(LockPath()) + " is not a plain file.";
+  // Two locks in turn: byte 1 is held for the whole read and write; byte 0
+  // only while waiting for it. A copy that has just let go of byte 1 must
+  // queue on byte 0 behind the one already waiting, so one copy writing in
+  // quick succession cannot starve another.
+  const auto deadline = std::chrono::steady_clock::now() + lockWait_;
+  for (const int byte : {0, 1}) {
+    while ((e = files_.TryLock(lock.fd, byte)) == EWOULDBLOCK) {
+      if (std::chrono::steady_clock::now() >= deadline)
+        return cannot + "another copy of the program has kept it locked (" + Quoted(LockPath()) +
+               ") for longer than " + std::to_string(lockWait_.count()) + " ms.";
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (e != 0) return cannot + "its lock file " + Quoted(LockPath()) + " could not be locked: " + Reason(e) + ".";
+  }
+  files_.Unlock(lock.fd, 0);
+
+  const Contents old = ReadFile(folder.fd);
+  const SettingsSnapshot now = Snapshot(old);
   if (!now.Problem().empty()) return now.Problem();
   SettingChanges changes;
   if (std::string stop = change(now, changes); !stop.empty()) return stop;
   if (changes.Empty()) return {};
-  if (!settings->isWritable()) return cannot + ".";
+  IniFile ini(old.bytes);
   for (const auto& [key, value] : changes.set_) {
     if (value)
-      settings->setValue(QString::fromStdString(key), static_cast<qlonglong>(*value));
+      ini.Set(key, std::to_string(*value));
     else
-      settings->remove(QString::fromStdString(key));
+      ini.Remove(key);
   }
-  // QSettings writes a new file and renames it over the old one; it never
-  // falls back to writing in place, so a write cut short leaves the old file.
-  settings->sync();
-  if (settings->status() != QSettings::NoError) return cannot + ".";
-  // QSettings re-reads a file only when its size or its time (to the
-  // millisecond) changed: a new file of the same size written within the same
-  // millisecond would read as the old one in every other copy still running.
-  if (readStamp.isValid() && QFileInfo(path).lastModified() <= readStamp) {
-    QFile written(path);
-    if (written.open(QIODevice::ReadWrite)) written.setFileTime(readStamp.addMSecs(1), QFileDevice::FileModificationTime);
+  if (old.exists && ini.Bytes() == old.bytes) return {};
+  // A file its owner may not write stays as it is, though the folder would let it be replaced.
+  if (old.exists && (old.mode & 0200) == 0) return cannot + Reason(EACCES) + ".";
+  return Write(folder.fd, old, ini.Bytes());
+}
+
+std::string SettingsStore::Write(int folder, const Contents& old, const std::string& bytes) const {
+  const std::string cannot = "The settings file " + Quoted(path_) + " could not be written: ";
+  // New copies left by a copy killed while writing. Under the lock no other
+  // copy is writing one; a name taken by something else (a folder) is left.
+  const std::string ours = name_ + NewCopySuffix;
+  std::vector<std::string> names;
+  if (files_.List(folder, names) == 0) {
+    for (const std::string& n : names) {
+      FileStatus s;
+      if (n.starts_with(ours) && files_.StatusOf(folder, n, s) == 0 &&
+          (s.kind == FileStatus::File || s.kind == FileStatus::Link))
+        files_.Remove(folder, n);
+    }
   }
+  static std::atomic<unsigned> made{0};
+  std::string copy;
+  Held file(files_);
+  int e = EEXIST;
+  for (int tries = 0; e == EEXIST && tries < 100; ++tries) {
+    copy = ours + std::to_string(getpid()) + "-" + std::to_string(made++);
+    e = files_.MakeNew(folder, copy, old.exists ? old.mode : 0600, file.fd);
+  }
+  if (e != 0) return cannot + "a new copy of it could not be made in its folder: " + Reason(e) + ".";
+  auto failed = [&](int error) {
+    if (file.fd >= 0) file.Close();
+    files_.Remove(folder, copy);
+    return cannot + Reason(error) + ".";
+  };
+  for (size_t done = 0; done < bytes.size();) {
+    size_t put = 0;
+    if ((e = files_.Write(file.fd, bytes.data() + done, bytes.size() - done, put)) != 0) return failed(e);
+    if (put == 0) return failed(EIO);
+    done += put;
+  }
+  if ((e = files_.Sync(file.fd)) != 0) return failed(e);
+  if ((e = file.Close()) != 0) return failed(e);
+  if ((e = files_.Rename(folder, copy, name_)) != 0) return failed(e);
+  // The new file is in place and every reader sees it: a folder that cannot
+  // be flushed only risks the old file coming back after a crash, and telling
+  // this as a failure would have the change made twice.
+  files_.Sync(folder);
   return {};
 }
 

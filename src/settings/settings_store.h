@@ -27,15 +27,25 @@
 // - The whole file is read (every group, not just the first looked at) before
 //   anything is written, and a file that did not read cleanly is never
 //   written over: Update then returns Problem() and changes nothing.
-// - A write replaces the file in one step: an interrupted write leaves the old
-//   file or the new one, never a part of one.
-// - Update holds the lock from its read to the end of its write, so two copies
-//   of the program changing the file at once both have their say.
+// - A write replaces the file in one step: a new file in the same folder,
+//   every write checked, flushed to disk, renamed over the old one. A write
+//   that fails or is cut short leaves the old file; a new file left by a
+//   killed copy is removed at the next write.
+// - Update holds a lock from its read to the end of its write, so two copies
+//   of the program changing the file at once both have their say. The kernel
+//   drops the lock when its holder dies, so it never goes stale, and Update
+//   waits for it only as long as SetLockWait allows.
+// - Only the lines of the keys an Update sets or removes change; every other
+//   byte of the file (comments, line ends, unknown groups and keys, bytes
+//   that are not UTF-8) stays as it was.
+// - Nothing is written outside the file's folder: the file, its lock and its
+//   new copies are never reached through a symbolic link.
 // - Every message names the file and the reason; a value problem also names
-//   the value as it is written in the file.
-// - Values the program does not know are kept as they are.
+//   the value as it is written in the file. A key written twice is a value
+//   problem, until an Update sets or removes it.
 // A snapshot whose file was damaged still answers Get(): each key then reads
 // as its default with the file's problem, so callers need one check only.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -46,10 +56,12 @@
 #include <string>
 #include <string_view>
 #include <utility>
-
-class QSettings;
+#include <vector>
 
 namespace vesk {
+
+class FileSystem;
+class IniFile;
 
 // A whole number kept in the settings file.
 struct SettingKey {
@@ -82,6 +94,7 @@ class SettingsSnapshot {
   std::string problem_;
   std::map<std::string, std::string, std::less<>> values_;  // "Group/Name" or "Name": text as read
   std::set<std::string, std::less<>> lists_;                 // keys whose value is a list
+  std::map<std::string, std::vector<int>, std::less<>> repeated_;  // keys written more than once: their lines
 };
 
 // What an Update changes: only these keys are written, the rest stays.
@@ -98,8 +111,11 @@ class SettingChanges {
 
 class SettingsStore {
  public:
-  SettingsStore();                                  // QSettings("Xol software", "Vesk")
+  // The user's own file, where QSettings("Xol software", "Vesk") has it:
+  // "$XDG_CONFIG_HOME/Xol software/Vesk.conf", "~/.config/..." when unset.
+  SettingsStore();
   explicit SettingsStore(const std::string& iniPath);  // a file of that format elsewhere
+  SettingsStore(const std::string& iniPath, FileSystem& files);  // reached through files
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -113,11 +129,24 @@ class SettingsStore {
   using Change = std::function<std::string(const SettingsSnapshot&, SettingChanges&)>;
   std::string Update(const Change& change) const;
 
+  // How long Update waits for another copy to let go of the lock.
+  void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
+  static constexpr std::chrono::milliseconds DefaultLockWait{200};
+  // Beside the file: the lock Update takes, and the start of its new copies' names.
+  std::string LockPath() const { return path_ + LockSuffix; }
+  static constexpr const char* LockSuffix = ".writer-lock";
+  static constexpr const char* NewCopySuffix = ".new-";
+
  private:
-  std::unique_ptr<QSettings> Open() const;
-  static SettingsSnapshot ReadFrom(QSettings& settings);
-  std::string iniPath_;  // empty: the user's own file
+  struct Contents;
+  Contents ReadFile(int folder) const;
+  SettingsSnapshot Snapshot(const Contents& contents) const;
+  std::string Write(int folder, const Contents& old, const std::string& bytes) const;
+  FileSystem& files_;
   std::string path_;
+  std::string folder_;  // path_ up to its last "/"
+  std::string name_;    // path_ after it
+  std::chrono::milliseconds lockWait_ = DefaultLockWait;
 };
 
 }  // namespace vesk

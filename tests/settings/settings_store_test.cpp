@@ -54,12 +54,13 @@ class SettingsFileTest : public ::testing::Test {
 struct DamageRow {
   const char* label;
   QByteArray text;
+  int line;  // where the damage is
 };
 const DamageRow kDamageRows[] = {
-    {"a line without its sign in [General]", "[General]\nStartCount=3\nno sign here\n"},
-    {"a line without its sign in a later group", "[General]\nStartCount=3\n\n[Extra]\nno sign here\nA=1\n"},
+    {"a line without its sign in [General]", "[General]\nStartCount=3\nno sign here\n", 3},
+    {"a line without its sign in a later group", "[General]\nStartCount=3\n\n[Extra]\nno sign here\nA=1\n", 5},
     {"a line without its sign in the last of three groups",
-     "[General]\nStartCount=3\n[Statistics]\nWon=2\n[Extra]\nA=1\nno sign here\n"},
+     "[General]\nStartCount=3\n[Statistics]\nWon=2\n[Extra]\nA=1\nno sign here\n", 7},
 };
 
 class DamageAnywhereInTheFileStopsEveryWrite
@@ -70,7 +71,9 @@ TEST_P(DamageAnywhereInTheFileStopsEveryWrite, Row) {
   const std::string path = Path((test::RowName(r.label) + ".conf").c_str());
   Put(path, r.text);
   const SettingsStore store(path);
-  EXPECT_EQ(store.Read().Problem(), "The settings file \"" + path + "\" is damaged and could not be read.");
+  const std::string damaged = "The settings file \"" + path + "\" is damaged and could not be read: line " +
+                              std::to_string(r.line) + " is neither a group, a value nor a comment: it has no \"=\".";
+  EXPECT_EQ(store.Read().Problem(), damaged);
   EXPECT_EQ(store.Read().Get(Won).problem, store.Read().Problem());
   bool asked = false;
   const std::string failure = store.Update([&asked](const SettingsSnapshot&, SettingChanges& c) {
@@ -78,7 +81,7 @@ TEST_P(DamageAnywhereInTheFileStopsEveryWrite, Row) {
     c.Set(StartCountKey, 4);
     return std::string();
   });
-  EXPECT_EQ(failure, "The settings file \"" + path + "\" is damaged and could not be read.");
+  EXPECT_EQ(failure, damaged);
   EXPECT_FALSE(asked);
   EXPECT_EQ(Get(path), r.text);
 }
@@ -117,7 +120,6 @@ class ValuesAreCheckedAgainstTheirKeys
 
 TEST_P(ValuesAreCheckedAgainstTheirKeys, Row) {
   const ValueRow& r = GetParam();
-  // One file each: the same path rewritten at once would read from Qt's cache.
   const std::string path = Path((test::RowName(r.label) + ".conf").c_str());
   Put(path, r.text);
   const SettingValue v = SettingsStore(path).Read().Get(*r.key);
@@ -182,8 +184,9 @@ TEST_F(SettingsFileTest, CopiesChangingTheFileAtOnceAllCount) {
   Put(path, "[General]\nStartCount=100\nOther=keep me\n");
   constexpr int copies = 6, steps = 15;
   test::RunCopiesAtOnce(copies, [&path] {
+    SettingsStore store(path);
     for (int s = 0; s < steps; ++s)
-      if (!Step(SettingsStore(path)).empty()) _exit(1);
+      if (!Step(store).empty()) _exit(1);
   });
   EXPECT_EQ(SettingsStore(path).Read().Get(StartCountKey).value, 100 + copies * steps);
   EXPECT_TRUE(Get(path).contains("Other=keep me"));
@@ -222,6 +225,9 @@ TEST_F(SettingsFileTest, AWriteKilledHalfwayLeavesAWholeFile) {
   const int64_t last = *SettingsStore(path).Read().Get(StartCountKey).value;
   EXPECT_EQ(Step(SettingsStore(path)), "");
   EXPECT_EQ(SettingsStore(path).Read().Get(StartCountKey).value, last + 1);
+  // Nor do the new copies it left: the next write clears them.
+  const QStringList left = QFileInfo(QString::fromStdString(path)).dir().entryList(QDir::Files | QDir::Hidden);
+  EXPECT_EQ(left, (QStringList{QStringLiteral("Vesk.conf"), QStringLiteral("Vesk.conf.writer-lock")})) << left.join(u' ').toStdString();
 }
 
 }  // namespace
