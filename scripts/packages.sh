@@ -23,4 +23,4 @@ need_packages() {
 
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick lintian at-spi2-core dbus-daemon python3-pyatspi
-               desktop-file-utils appstream dpkg-dev file python3 groff-base binutils)
+               desktop-file-utils appstream dpkg-dev file python3 groff-base binutils mount)

@@ -157,6 +157,28 @@ TEST_F(SettingsFileTest, UpdateWritesWhatWasSetAndKeepsEverythingElse) {
     EXPECT_TRUE(text.contains(kept)) << kept << " in\n" << text.constData();
 }
 
+// Not merged as QSettings would (the last line wins): told, until a write sets it.
+TEST_F(SettingsFileTest, AKeyWrittenTwiceIsADamagedValueUntilItIsSet) {
+  const std::string path = Path();
+  Put(path, "[General]\nStartCount=3\n[Statistics]\nWon=1\nLost=2\nWon=5\n");
+  const SettingsStore store(path);
+  const SettingValue won = store.Read().Get(Won);
+  EXPECT_EQ(won.value, 0);
+  EXPECT_TRUE(won.stored);
+  EXPECT_EQ(won.problem, "The value \"Won\" in the group \"Statistics\" of the settings file \"" + path +
+                             "\" is written more than once, on lines 4 and 6: the program cannot tell which one holds.");
+  EXPECT_EQ(store.Read().Get(StartCountKey).problem, "");
+  EXPECT_EQ(Step(store), "");
+  EXPECT_EQ(Get(path), "[General]\nStartCount=4\n[Statistics]\nWon=1\nLost=2\nWon=5\n");
+  EXPECT_EQ(store.Update([](const SettingsSnapshot&, SettingChanges& c) {
+    c.Set(Won, 0);
+    return std::string();
+  }),
+            "");
+  EXPECT_EQ(store.Read().Get(Won).problem, "");
+  EXPECT_EQ(Get(path), "[General]\nStartCount=4\n[Statistics]\nWon=0\nLost=2\n");
+}
+
 TEST_F(SettingsFileTest, RefusedOrEmptyUpdateLeavesTheFileAsItWas) {
   const std::string path = Path();
   const QByteArray original = "[General]\nStartCount=abc\n";
