@@ -1,9 +1,7 @@
 #include "settings/settings_store.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
@@ -102,12 +100,13 @@ namespace {
 // Where QSettings keeps the user's file for an organisation and application:
 // a relative XDG_CONFIG_HOME is taken from the current folder, as it does.
 std::string UserFile() {
-  const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
-                       QString::fromUtf8(product::Organisation) + u'/' +
-                       QString::fromUtf8(product::SettingsApplication) + QStringLiteral(".conf");
-  return QFileInfo(path).absoluteFilePath().toStdString();
+  return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+          QString::fromUtf8(product::Organisation) + u'/' + QString::fromUtf8(product::SettingsApplication) +
+          QStringLiteral(".conf"))
+      .toStdString();
 }
 
+// Cleaned as QSettings cleans it: no "." or ".." left, nor "//".
 std::string Absolute(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
 }
