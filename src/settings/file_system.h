@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every file operation of the settings store, behind one interface, so that a
 // test can make any one step fail as a full disk, a read-only folder or a

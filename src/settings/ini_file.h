@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file's text, read by the rules of QSettings' IniFormat (so a
 // file an earlier version wrote reads the same) but held as its own bytes: an

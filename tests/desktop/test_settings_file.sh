@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings file on a nearly full disk and with junk where locks are kept:
 # the config folder is a real 64 KiB tmpfs, filled to leave 0, 4, 8 and 12 KiB,
 # then given a folder, a dangling link or an empty file at each lock path. Each

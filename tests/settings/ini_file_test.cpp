@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file as a person edits it: every byte the program does not own stays,
 // and QSettings (what earlier versions read and wrote with) reads the file
 // as the store does, before and after the store has written it.

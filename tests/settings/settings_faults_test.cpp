@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store when the disk, the folder or what lies in it fails it: each step
 // of a write made to fail in turn through the file-system seam, and junk at
 // every path the store uses. The old file always stays, the change is not
