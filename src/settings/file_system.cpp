@@ -30,6 +30,17 @@ int Opened(int r, int& fd) {
   return 0;
 }
 
+// A read or a write, tried again when a signal cut it short.
+template <class Call>
+int Counted(Call call, size_t& count) {
+  ssize_t r;
+  do r = call();
+  while (r < 0 && errno == EINTR);
+  if (r < 0) return errno;
+  count = static_cast<size_t>(r);
+  return 0;
+}
+
 int Lock(int fd, int byte, short type) {
   struct flock range {};
   range.l_type = type;
@@ -70,20 +81,10 @@ class System final : public FileSystem {
     return 0;
   }
   int Read(int fd, char* into, size_t size, size_t& got) override {
-    ssize_t r;
-    do r = read(fd, into, size);
-    while (r < 0 && errno == EINTR);
-    if (r < 0) return errno;
-    got = static_cast<size_t>(r);
-    return 0;
+    return Counted([&] { return read(fd, into, size); }, got);
   }
   int Write(int fd, const char* from, size_t size, size_t& put) override {
-    ssize_t r;
-    do r = write(fd, from, size);
-    while (r < 0 && errno == EINTR);
-    if (r < 0) return errno;
-    put = static_cast<size_t>(r);
-    return 0;
+    return Counted([&] { return write(fd, from, size); }, put);
   }
   int Sync(int fd) override { return Result(fsync(fd)); }
   // Not retried on EINTR: on Linux the descriptor is gone whatever close says.

@@ -15,15 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings_files.h"
 #include "settings/settings_store.h"
 #include "support/row_name.h"
 
 namespace vesk {
 namespace {
 
-constexpr SettingKey StartCountKey{"", "StartCount", INT32_MIN, INT32_MAX, std::nullopt};
-constexpr SettingKey Won{"Statistics", "Won", 0, INT32_MAX, 0};
-constexpr SettingKey Lost{"Statistics", "Lost", 0, INT32_MAX, 0};
+using test::Lost;
+using test::StartCountKey;
+using test::Won;
 
 // Every value of the file as QSettings reads it, lists joined with ", ".
 struct QtReading {

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "settings/file_system.h"
+#include "settings/settings_files.h"
 #include "settings/settings_store.h"
 #include "support/copies_at_once.h"
 #include "support/row_name.h"
@@ -31,7 +32,7 @@
 namespace vesk {
 namespace {
 
-constexpr SettingKey StartCountKey{"", "StartCount", INT32_MIN, INT32_MAX, std::nullopt};
+using test::StartCountKey;
 
 // The system's file operations, one of which fails (its nth call, counted
 // from 1) with the given error. A "short" write puts half of what it is given.
@@ -96,36 +97,16 @@ int HoldLock(const std::string& lockPath) {
   return fd;
 }
 
-class SettingsFaults : public ::testing::Test {
+class SettingsFaults : public test::SettingsFiles {
  protected:
-  std::string Path(const char* name = "Xol software/Vesk.conf") const {
-    return dir.filePath(QString::fromUtf8(name)).toStdString();
-  }
-  static void Put(const std::string& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
-    QFile f(QString::fromStdString(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  static QByteArray Get(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
-  }
+  // In a folder of its own, so that a link can lead out of it.
+  std::string File() const { return Path("Xol software/Vesk.conf"); }
   static std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
-  static std::string Step(const SettingsStore& store) {
-    return store.Update([](const SettingsSnapshot& now, SettingChanges& changes) {
-      const SettingValue v = now.Get(StartCountKey);
-      if (!v.problem.empty()) return v.problem;
-      changes.Set(StartCountKey, v.value.value_or(0) + 1);
-      return std::string();
-    });
-  }
-  QTemporaryDir dir;
 };
 
 // --- each step of a write fails in turn ----------------------------------------------------
@@ -162,7 +143,7 @@ class EachStepFailing : public SettingsFaults, public ::testing::WithParamInterf
 
 TEST_P(EachStepFailing, KeepsTheOldFileAndSaysWhy) {
   const StepRow& r = GetParam();
-  const std::string path = Path();
+  const std::string path = File();
   const QByteArray before = "; kept\r\n[General]\r\nStartCount=7\r\n[Extra]\r\nA=\xFF\r\n";
   if (!r.noFolderYet) Put(path, before);
   FaultyFiles files;
@@ -180,7 +161,7 @@ TEST_P(EachStepFailing, KeepsTheOldFileAndSaysWhy) {
   } else {
     EXPECT_EQ(failure.rfind("The settings file \"" + path + "\" could not ", 0), 0u) << failure;
     EXPECT_NE(failure.find(std::strerror(r.error)), std::string::npos) << failure;
-    EXPECT_EQ(Get(path), r.noFolderYet ? QByteArray("(no file)") : before);
+    EXPECT_EQ(Get(path), r.noFolderYet ? QByteArray() : before);
   }
   // No new copy is left behind, whatever failed.
   if (QFileInfo::exists(QString::fromStdString(folder))) {
@@ -194,7 +175,7 @@ TEST_P(EachStepFailing, KeepsTheOldFileAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Rows, EachStepFailing, ::testing::ValuesIn(kStepRows), test::ByLabel());
 
 TEST_F(SettingsFaults, NewCopiesLeftByAKilledWriterGoAtTheNextWrite) {
-  const std::string path = Path();
+  const std::string path = File();
   Put(path, "[General]\nStartCount=1\n");
   const std::string folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
   Put(folder + "/Vesk.conf.new-123-0", "half a fi");
@@ -242,7 +223,7 @@ class JunkInTheFolder : public SettingsFaults, public ::testing::WithParamInterf
 
 TEST_P(JunkInTheFolder, IsToldAndNeverFreezesOrWritesOutside) {
   const JunkRow& r = GetParam();
-  const std::string path = Path();
+  const std::string path = File();
   const std::string folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
   const std::string outside = Path("outside");
   const bool isFile = std::string(r.name) == "Vesk.conf";
@@ -301,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, JunkInTheFolder, ::testing::ValuesIn(kJunkRows), 
 // --- the lock: held by a live copy, dropped with a dead one ---------------------------------
 
 TEST_F(SettingsFaults, ALockHeldByAnotherCopyIsWaitedForOnlyAsLongAsAllowed) {
-  const std::string path = Path();
+  const std::string path = File();
   Put(path, "[General]\nStartCount=7\n");
   SettingsStore store(path);
   store.SetLockWait(std::chrono::milliseconds(20));
@@ -316,7 +297,7 @@ TEST_F(SettingsFaults, ALockHeldByAnotherCopyIsWaitedForOnlyAsLongAsAllowed) {
 }
 
 TEST_F(SettingsFaults, TheLockOfAKilledCopyIsFreeAtOnce) {
-  const std::string path = Path();
+  const std::string path = File();
   Put(path, "[General]\nStartCount=7\n");
   SettingsStore store(path);
   int gate[2], ready[2];

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/settings_files.h"
 #include "support/copies_at_once.h"
 #include "support/row_name.h"
 
@@ -22,34 +23,10 @@ namespace {
 
 constexpr std::array<int64_t, 5> Ratios{100, 150, 200, 250, 300};
 constexpr SettingKey Zoom{"", "Zoom", 100, 300, 100, Ratios};
-constexpr SettingKey StartCountKey{"", "StartCount", INT32_MIN, INT32_MAX, std::nullopt};
-constexpr SettingKey Won{"Statistics", "Won", 0, INT32_MAX, 0};
-constexpr SettingKey RunKey{"Statistics", "Run", INT32_MIN, INT32_MAX, 0};
-
-class SettingsFileTest : public ::testing::Test {
- protected:
-  std::string Path(const char* name = "Vesk.conf") const { return dir.filePath(QString::fromUtf8(name)).toStdString(); }
-  static void Put(const std::string& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
-    QFile f(QString::fromStdString(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  static QByteArray Get(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-  // Adds one to StartCount; a missing value counts as 0.
-  static std::string Step(const SettingsStore& store) {
-    return store.Update([](const SettingsSnapshot& now, SettingChanges& changes) {
-      const SettingValue v = now.Get(StartCountKey);
-      if (!v.problem.empty()) return v.problem;
-      changes.Set(StartCountKey, v.value.value_or(0) + 1);
-      return std::string();
-    });
-  }
-  QTemporaryDir dir;
-};
+using test::RunKey;
+using test::StartCountKey;
+using test::Won;
+using SettingsFileTest = test::SettingsFiles;
 
 struct DamageRow {
   const char* label;
@@ -207,6 +184,9 @@ TEST_F(SettingsFileTest, CopiesChangingTheFileAtOnceAllCount) {
   constexpr int copies = 6, steps = 15;
   test::RunCopiesAtOnce(copies, [&path] {
     SettingsStore store(path);
+    // Each copy takes its turn, but under a loaded machine five turns ahead
+    // of it can take longer than the default wait.
+    store.SetLockWait(std::chrono::seconds(30));
     for (int s = 0; s < steps; ++s)
       if (!Step(store).empty()) _exit(1);
   });
