@@ -287,7 +287,7 @@ std::string SettingsStore::Update(const Change& change) const {
     else
       ini.Remove(key);
   }
-  if (old.exists && ini.Bytes() == old.bytes) return {};
+  if (ini.Bytes() == old.bytes) return {};
   // A file its owner may not write stays as it is, though the folder would let it be replaced.
   if (old.exists && (old.mode & 0200) == 0) return cannot + Reason(EACCES) + ".";
   return Write(folder.fd, old, ini.Bytes());

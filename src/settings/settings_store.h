@@ -34,7 +34,9 @@
 // - Update holds a lock from its read to the end of its write, so two copies
 //   of the program changing the file at once both have their say. The kernel
 //   drops the lock when its holder dies, so it never goes stale, and Update
-//   waits for it only as long as SetLockWait allows.
+//   waits for it only as long as SetLockWait allows. The lock belongs to
+//   the opened lock file, not to the process: two threads updating at once
+//   take turns as two copies do.
 // - Only the lines of the keys an Update sets or removes change; every other
 //   byte of the file (comments, line ends, unknown groups and keys, bytes
 //   that are not UTF-8) stays as it was.
