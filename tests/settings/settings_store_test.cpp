@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <array>
+#include <atomic>
+#include <thread>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -192,6 +194,25 @@ TEST_F(SettingsFileTest, CopiesChangingTheFileAtOnceAllCount) {
   });
   EXPECT_EQ(SettingsStore(path).Read().Get(StartCountKey).value, 100 + copies * steps);
   EXPECT_TRUE(Get(path).contains("Other=keep me"));
+}
+
+// As the start counter is stepped on a thread of its own while play writes.
+TEST_F(SettingsFileTest, ThreadsChangingTheFileAtOnceAllCount) {
+  const std::string path = Path();
+  Put(path, "[General]\nStartCount=0\n");
+  constexpr int threads = 4, steps = 25;
+  std::vector<std::thread> running;
+  std::atomic<int> failed{0};
+  for (int t = 0; t < threads; ++t)
+    running.emplace_back([&] {
+      SettingsStore store(path);
+      store.SetLockWait(std::chrono::seconds(30));
+      for (int s = 0; s < steps; ++s)
+        if (!Step(store).empty()) ++failed;
+    });
+  for (std::thread& t : running) t.join();
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(SettingsStore(path).Read().Get(StartCountKey).value, threads * steps);
 }
 
 TEST_F(SettingsFileTest, AWriteKilledHalfwayLeavesAWholeFile) {
