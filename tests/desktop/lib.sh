@@ -194,6 +194,20 @@ sync_input() {
   press_key Escape
 }
 
+# Plays window $1 with keys as a person does until the trace $TRACE has a
+# move: 1 picks from the fan in the draw for the lead, Return presses
+# Continue, digits lay cards.
+play_until_a_move() {
+  local round
+  for round in $(seq 1 20); do
+    grep -q '"ev":"move"' "$TRACE" 2>/dev/null && return 0
+    focus_window "$1"
+    press_key 1 Return 1 2 3 Return
+    sync_input
+  done
+  grep -q '"ev":"move"' "$TRACE" 2>/dev/null || fail "no move ended after $round rounds of keys"
+}
+
 # "&Exit" from the Game menu by its accelerators; the program must end with 0
 # (under the sanitizers that includes finding no leak at exit).
 exit_from_menu() {

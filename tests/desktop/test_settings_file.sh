@@ -93,14 +93,7 @@ play_once() {
   fi
   for i in $(seq 1 400); do trace_has '"ev":"deal"' && break; alive; sleep 0.05; done
   trace_has '"ev":"deal"' || fail "no match started"
-  local round
-  for round in $(seq 1 20); do
-    trace_has '"ev":"move"' && break
-    focus_window "$TABLE"
-    press_key 1 Return 1 2 3 Return
-    sync_input
-  done
-  trace_has '"ev":"move"' || fail "no move ended after $round rounds of keys"
+  play_until_a_move "$TABLE"
   focus_window "$TABLE"
   press_key alt+g
   wait_visible_windows 2

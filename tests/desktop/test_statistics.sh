@@ -113,15 +113,7 @@ press_key Return  # Close is the default button
 wait_window_gone "^Statistics$"
 
 note "a move, then New deal: an unfinished match"
-# Keys as a person plays: 1 picks from the fan in the draw for the lead,
-# Return presses Continue, digits lay cards; until the trace has a move.
-for round in $(seq 1 20); do
-  trace_has '"ev":"move"' && break
-  focus_window "$TABLE"
-  press_key 1 Return 1 2 3 Return
-  sync_input
-done
-trace_has '"ev":"move"' || fail "no move ended after $round rounds of keys"
+play_until_a_move "$TABLE"
 game_menu n
 wait_trace '"ev":"abort"' || fail "New deal did not leave the match"
 wait_stat Unfinished 2
