@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
+#include <system_error>
 #include <thread>
 
 #include "rules/product.h"
@@ -111,10 +111,11 @@ std::string Absolute(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
 }
 
-// The system's own words for a failure.
+// The system's own words for a failure (strerror's, without its race
+// between threads).
 std::string Reason(int error) {
   if (error == ELOOP) return "it is a symbolic link, which the program does not follow";
-  return std::strerror(error);
+  return std::generic_category().message(error);
 }
 
 // A descriptor closed when it goes out of scope.
@@ -178,7 +179,7 @@ SettingsStore::Contents SettingsStore::ReadFile(int folder) const {
   }
   c.exists = true;
   c.mode = status.mode;
-  char buffer[1 << 16];
+  char buffer[1 << 14];
   for (;;) {
     size_t got = 0;
     if (const int e = files_.Read(file.fd, buffer, sizeof buffer, got); e != 0) {
