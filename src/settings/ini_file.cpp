@@ -130,6 +130,7 @@ bool NextLine(const std::string& s, size_t& pos, size_t& begin, size_t& length, 
     } else if (c == ';') {
       if (i == begin + 1) {
         while (i < n && !Break(s[i])) ++i;
+        while (i < n && (Blank(s[i]) || Break(s[i]))) ++i;
         begin = i;
       } else if (!quoted) {
         --i;
@@ -175,7 +176,7 @@ void IniFile::Parse() {
   auto damaged = [this](int at, const std::string& what) {
     if (damage_.empty()) damage_ = "line " + std::to_string(at) + " " + what;
   };
-  std::string section;
+  std::string group;
   size_t pos = s.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
   size_t begin = 0, length = 0, equals = 0;
   while (NextLine(s, pos, begin, length, equals)) {
@@ -184,13 +185,14 @@ void IniFile::Parse() {
       const size_t close = text.find(']');
       if (close == std::string_view::npos) damaged(lineOf(begin), "opens a group with \"[\" but has no \"]\".");
       const std::string_view name = Trimmed(text.substr(1, close == std::string_view::npos ? text.size() - 1 : close - 1));
+      // As QSettings has it: "[]" is a group without a name, not [General].
       if (SameLetters(name, "general"))
-        section.clear();
+        group.clear();
       else if (SameLetters(name, "%general"))
-        section = name.substr(1);
+        group = std::string(name.substr(1)) + "/";
       else
-        section = UnescapedKey(name);
-      headers_.emplace_back(section, lineEnd(begin + length));
+        group = UnescapedKey(name) + "/";
+      headers_.emplace_back(group, lineEnd(begin + length));
       continue;
     }
     if (equals == std::string::npos) {
@@ -198,12 +200,10 @@ void IniFile::Parse() {
       continue;
     }
     Entry e;
-    size_t keyEnd = equals;
-    while (keyEnd > begin && Blank(s[keyEnd - 1])) --keyEnd;
-    e.section = section;
-    e.key = (section.empty() ? std::string() : section + "/") + UnescapedKey(std::string_view(s).substr(begin, keyEnd - begin));
-    e.valueBegin = equals + 1;
-    e.valueEnd = begin + length;
+    e.group = group;
+    e.key = group + UnescapedKey(Trimmed(std::string_view(s).substr(begin, equals - begin)));
+    e.valueBegin = e.textBegin = equals + 1;
+    e.valueEnd = e.textEnd = begin + length;
     while (e.valueBegin < e.valueEnd && Blank(s[e.valueBegin])) ++e.valueBegin;
     while (e.valueEnd > e.valueBegin && Blank(s[e.valueEnd - 1])) --e.valueEnd;
     e.lineBegin = begin;
@@ -225,11 +225,11 @@ IniFile::Value IniFile::ValueOf(const Entry& entry) const {
   static const char escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'},  {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
                                     {'v', '\v'}, {'"', '"'},  {'?', '?'}, {'\'', '\''}, {'\\', '\\'}};
   const std::string& s = bytes_;
-  const size_t end = entry.valueEnd;
+  const size_t end = entry.textEnd;
   std::vector<std::string> items;
   std::string cur;
   bool list = false, inQuotes = false, curQuoted = false;
-  size_t i = entry.valueBegin;
+  size_t i = entry.textBegin;
   size_t chopLimit = 0;
   auto chop = [&cur, &chopLimit] {
     while (cur.size() > chopLimit && Blank(cur.back())) cur.pop_back();
@@ -285,19 +285,25 @@ IniFile::Value IniFile::ValueOf(const Entry& entry) const {
     }
   }
   if (!cut && !curQuoted) chop();
+  // A text that begins with "@" is written with "@@"; "@ByteArray(...)" holds bytes.
+  auto unwrapped = [](std::string& text) {
+    if (text.starts_with("@@"))
+      text.erase(0, 1);
+    else if (text.starts_with("@ByteArray(") && text.ends_with(")"))
+      text = text.substr(11, text.size() - 12);
+  };
   Value v;
   v.list = list;
   if (!list) {
-    // A text that begins with "@" is written with "@@"; "@ByteArray(...)" holds bytes.
-    if (cur.starts_with("@@"))
-      cur.erase(0, 1);
-    else if (cur.starts_with("@ByteArray(") && cur.ends_with(")"))
-      cur = cur.substr(11, cur.size() - 12);
+    unwrapped(cur);
     v.text = std::move(cur);
     return v;
   }
   items.push_back(std::move(cur));
-  for (size_t k = 0; k < items.size(); ++k) v.text += (k ? ", " : "") + items[k];
+  for (size_t k = 0; k < items.size(); ++k) {
+    unwrapped(items[k]);
+    v.text += (k ? ", " : "") + items[k];
+  }
   return v;
 }
 
@@ -307,12 +313,12 @@ std::string IniFile::LineEnd() const {
   return at + 1 < bytes_.size() && bytes_[at + 1] == '\n' ? "\r\n" : "\r";
 }
 
-size_t IniFile::InsertionPoint(std::string_view section, bool& found) const {
+size_t IniFile::InsertionPoint(const std::string& group, bool& found) const {
   found = true;
   for (auto e = entries_.rbegin(); e != entries_.rend(); ++e)
-    if (e->section == section) return e->lineEnd;
+    if (e->group == group) return e->lineEnd;
   for (auto h = headers_.rbegin(); h != headers_.rend(); ++h)
-    if (h->first == section) return h->second;
+    if (h->first == group) return h->second;
   found = false;
   return bytes_.size();
 }
@@ -331,7 +337,7 @@ void IniFile::Set(std::string_view key, std::string_view value) {
   const std::string_view name = slash == std::string_view::npos ? key : key.substr(slash + 1);
   const std::string eol = LineEnd();
   bool found = false;
-  size_t at = InsertionPoint(section, found);
+  size_t at = InsertionPoint(section.empty() ? std::string() : std::string(section) + "/", found);
   std::string added;
   // After a last line without its line end, the new line starts on a line of its own.
   if (at > 0 && !Break(bytes_[at - 1])) added += eol;

@@ -21,10 +21,12 @@ class IniFile {
   // One "key=value" of the file.
   struct Entry {
     std::string key;         // the full name, unescaped
-    std::string section;     // its group, unescaped ("" for [General])
+    std::string group;       // what its group adds before its name: "" for [General], else "Name/"
     size_t lineBegin = 0;    // the first byte of its physical line
     size_t valueBegin = 0;   // the value as written, blanks around it left out
     size_t valueEnd = 0;
+    size_t textBegin = 0;    // all QSettings reads of it: from past the "=" to the line's end
+    size_t textEnd = 0;
     size_t lineEnd = 0;      // past its line end ("\n", "\r\n" or "\r"), or the file's end
     int line = 0;            // counted from 1
   };
@@ -54,12 +56,12 @@ class IniFile {
 
  private:
   void Parse();
-  size_t InsertionPoint(std::string_view section, bool& found) const;
+  size_t InsertionPoint(const std::string& group, bool& found) const;
   std::string LineEnd() const;
   std::string bytes_;
   std::string damage_;
   std::vector<Entry> entries_;
-  // Where each group's header line ends, for a group without keys yet.
+  // Where each group's header line ends, for a group without keys yet; by group as in Entry.
   std::vector<std::pair<std::string, size_t>> headers_;
 };
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ QtReading ReadByQt(const QByteArray& bytes) {
   QSettings qt(path, QSettings::IniFormat);
   QtReading r;
   for (const QString& key : qt.allKeys()) {
+    if (key.isEmpty()) continue;  // QSettings cannot look it up
     const QVariant v = qt.value(key);
     const bool list = v.typeId() == QMetaType::QStringList || v.typeId() == QMetaType::QVariantList;
     r.values[key.toStdString()] = (list ? v.toStringList().join(u", ") : v.toString()).toStdString();
@@ -183,6 +185,31 @@ TEST_P(ReadsAsQSettings, Row) {
   EXPECT_EQ(!ini.Damage().empty(), qt.damaged) << ini.Damage();
 }
 INSTANTIATE_TEST_SUITE_P(Rows, ReadsAsQSettings, ::testing::ValuesIn(kReadRows), test::ByLabel());
+
+// Files made at random of the pieces the rules turn on, read both ways.
+// Keys QSettings cannot look up again (empty, or with a "/" at an end or
+// twice) are left out of both readings; a damaged file's values are never
+// used, only its verdict.
+TEST(IniFile, RandomFilesReadAsQSettingsReadsThem) {
+  const char* pieces[] = {"[", "]", "=", ";", "\"", "\\", ",", " ", "\t", "\n", "\r\n", "\r", "a", "B", "1",
+                          "%41", "General", "[S]\n", "[]", "[%General]", "k=v\n", "@@", "\\x41", "\\n"};
+  auto unreachable = [](const std::string& k) {
+    return k.empty() || k.front() == '/' || k.back() == '/' || k.find("//") != std::string::npos;
+  };
+  std::mt19937 random(20270103);
+  for (int round = 0; round < 1500; ++round) {
+    std::string text;
+    for (int n = static_cast<int>(random() % 30); n > 0; --n) text += pieces[random() % std::size(pieces)];
+    const IniFile ini(text);
+    QtReading qt = ReadByQt(QByteArray::fromStdString(text));
+    ASSERT_EQ(!ini.Damage().empty(), qt.damaged) << text;
+    if (qt.damaged) continue;
+    std::map<std::string, std::string> ours = ReadByUs(ini);
+    std::erase_if(ours, [&](const auto& v) { return unreachable(v.first); });
+    std::erase_if(qt.values, [&](const auto& v) { return unreachable(v.first); });
+    ASSERT_EQ(ours, qt.values) << text;
+  }
+}
 
 TEST(IniFile, DamageNamesItsLine) {
   EXPECT_EQ(IniFile("[General]\r\nA=1\r\n\r\nno sign\r\n").Damage(),
