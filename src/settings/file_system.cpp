@@ -80,6 +80,9 @@ class System final : public FileSystem {
     status = From(st);
     return 0;
   }
+  int MayWrite(int folder, const std::string& name) override {
+    return Result(faccessat(folder, name.c_str(), W_OK, AT_EACCESS));
+  }
   int Read(int fd, char* into, size_t size, size_t& got) override {
     return Counted([&] { return read(fd, into, size); }, got);
   }

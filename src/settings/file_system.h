@@ -33,6 +33,7 @@ class FileSystem {
   virtual int MakeNew(int folder, const std::string& name, mode_t mode, int& fd) = 0;
   virtual int Status(int fd, FileStatus& status) = 0;
   virtual int StatusOf(int folder, const std::string& name, FileStatus& status) = 0;  // the name itself
+  virtual int MayWrite(int folder, const std::string& name) = 0;  // EACCES when this user may not
   virtual int Read(int fd, char* into, size_t size, size_t& got) = 0;                 // got 0 at the end
   virtual int Write(int fd, const char* from, size_t size, size_t& put) = 0;          // put may be short
   virtual int Sync(int fd) = 0;

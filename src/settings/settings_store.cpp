@@ -289,8 +289,9 @@ std::string SettingsStore::Update(const Change& change) const {
       ini.Remove(key);
   }
   if (ini.Bytes() == old.bytes) return {};
-  // A file its owner may not write stays as it is, though the folder would let it be replaced.
-  if (old.exists && (old.mode & 0200) == 0) return cannot + Reason(EACCES) + ".";
+  // A file this user may not write (read-only, or another's) stays as it
+  // is, though the folder would let it be replaced.
+  if (old.exists && (e = files_.MayWrite(folder.fd, name_)) != 0) return cannot + Reason(e) + ".";
   return Write(folder.fd, old, ini.Bytes());
 }
 

@@ -59,6 +59,7 @@ class FaultyFiles final : public FileSystem {
   int StatusOf(int d, const std::string& n, FileStatus& s) override {
     return Hit("StatusOf") ? error : real_.StatusOf(d, n, s);
   }
+  int MayWrite(int d, const std::string& n) override { return Hit("MayWrite") ? error : real_.MayWrite(d, n); }
   int Read(int fd, char* into, size_t size, size_t& got) override {
     return Hit("Read") ? error : real_.Read(fd, into, size, got);
   }
@@ -134,6 +135,7 @@ const StepRow kStepRows[] = {
     {"a later write of a short series", "Write", 4, EDQUOT, true, false, false},
     {"flushing the new copy", "Sync", 1, EIO, false, false, false},
     {"closing the new copy", "Close", 2, EDQUOT, false, false, false},
+    {"asking whether the file may be written", "MayWrite", 1, EROFS, false, false, false},
     {"renaming it over the file", "Rename", 1, EACCES, false, false, false},
     {"flushing the folder", "Sync", 2, EIO, false, false, true},
     {"listing the folder for leftovers", "List", 1, EACCES, false, false, true},
@@ -260,7 +262,7 @@ TEST_P(JunkInTheFolder, IsToldAndNeverFreezesOrWritesOutside) {
       }
     }
   };
-  if (r.junk == Junk::NoPermission && !isFile)
+  if (r.junk == Junk::NoPermission)
     test::AsUnprivilegedUser(dir.path().toStdString(), check);
   else
     check();
