@@ -231,7 +231,9 @@ SettingsSnapshot SettingsStore::Read() const {
   return Snapshot(ReadFile(folder.fd));
 }
 
-std::string SettingsStore::Update(const Change& change) const {
+std::string SettingsStore::Update(const Change& change) const { return Update(change, lockWait_); }
+
+std::string SettingsStore::Update(const Change& change, std::chrono::milliseconds wait) const {
   const std::string cannot = "The settings file " + Quoted(path_) + " could not be written: ";
   Held folder(files_);
   int e = files_.OpenFolder(folder_, folder.fd);
@@ -263,12 +265,12 @@ std::string SettingsStore::Update(const Change& change) const {
   // only while waiting for it. A copy that has just let go of byte 1 must
   // queue on byte 0 behind the one already waiting, so one copy writing in
   // quick succession cannot starve another.
-  const auto deadline = std::chrono::steady_clock::now() + lockWait_;
+  const auto deadline = std::chrono::steady_clock::now() + wait;
   for (const int byte : {0, 1}) {
     while ((e = files_.TryLock(lock.fd, byte)) == EWOULDBLOCK) {
       if (std::chrono::steady_clock::now() >= deadline)
         return cannot + "another copy of the program has kept it locked (" + Quoted(LockPath()) +
-               ") for longer than " + std::to_string(lockWait_.count()) + " ms.";
+               ") for longer than " + std::to_string(wait.count()) + " ms.";
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (e != 0) return cannot + "its lock file " + Quoted(LockPath()) + " could not be locked: " + Reason(e) + ".";

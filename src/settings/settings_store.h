@@ -130,6 +130,8 @@ class SettingsStore {
   // written and that message is returned. Also "" when nothing was set.
   using Change = std::function<std::string(const SettingsSnapshot&, SettingChanges&)>;
   std::string Update(const Change& change) const;
+  // The same, waiting for the lock as long as wait, not as SetLockWait says.
+  std::string Update(const Change& change, std::chrono::milliseconds wait) const;
 
   // How long Update waits for another copy to let go of the lock.
   void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }

@@ -47,11 +47,13 @@ std::string SettingsWriter::LastFailure() const {
 SettingsWriter::Outcome SettingsWriter::Attempt(const Item& item, std::string& why) const {
   bool decided = false;
   std::string refusal;
-  why = store_.Update([&](const SettingsSnapshot& now, SettingChanges& changes) {
-    decided = true;
-    refusal = item.change(now, changes);
-    return refusal;
-  });
+  why = store_.Update(
+      [&](const SettingsSnapshot& now, SettingChanges& changes) {
+        decided = true;
+        refusal = item.change(now, changes);
+        return refusal;
+      },
+      LockWait);
   if (why.empty()) return Outcome::Written;
   if (decided) return refusal.empty() ? Outcome::Kept : Outcome::Refused;
   // Stopped before the change was asked: by a file that does not read, which

@@ -15,6 +15,7 @@
 // store's lock: a change that counts adds to what is there then, so nothing
 // another copy wrote meanwhile is lost, and a change written once is gone
 // from the queue, so nothing is counted twice.
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -38,6 +39,10 @@ class SettingsWriter {
   using Done = std::function<void(Outcome, const std::string& why)>;
 
   explicit SettingsWriter(const SettingsStore& store);
+  // Off the GUI thread a write may wait for another copy's lock longer than
+  // the store's default: another copy holds it for a few milliseconds, and a
+  // lock held longer is told only once this has passed.
+  static constexpr std::chrono::milliseconds LockWait{5000};
   // Finishes the write under way; what is still queued then is dropped.
   ~SettingsWriter();
   SettingsWriter(const SettingsWriter&) = delete;
