@@ -77,6 +77,11 @@ desktop_start() {
   export XDG_RUNTIME_DIR="$DESKTOP_HOME/runtime"
   export XDG_DATA_HOME="$DESKTOP_HOME/data"
   export XDG_CACHE_HOME="$DESKTOP_HOME/cache"
+  # No session bus to look for unless the test brings its own: without one,
+  # libdbus forks to launch one from each start's menu bar, and a fork of a
+  # program with threads running can hang before its exec (seen 1 start in
+  # 40, under load).
+  export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-unix:path=$DESKTOP_HOME/no-session-bus}"
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
   export QT_QPA_PLATFORM=xcb

@@ -13,10 +13,6 @@ fi
 source "$(dirname "$0")/lib.sh"
 command -v mount >/dev/null || fail "mount is not installed"
 desktop_start
-# No session bus to look for: without one, libdbus forks to launch one from
-# each start's menu bar, and a fork of a program with threads running can
-# hang before its exec (seen here 1 start in 40, under load).
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$DESKTOP_HOME/no-session-bus"
 FOLDER="$XDG_CONFIG_HOME/Xol software"
 FILE="$FOLDER/Vesk.conf"
 OWNED='^(StartCount|Zoom|Won|Lost|Unfinished|Deals|PlayerWindows|ComputerWindows|Run|BestRun|WorstRun)='
