@@ -21,6 +21,10 @@ need_packages() {
   exit 1
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-dejavu-extra)
+# libxkbcommon-dev: Qt's CMake files look for XKB and say so when it is missing.
+# qt6-wayland: the platform plugin a Wayland session plays on.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxkbcommon-dev qt6-wayland
+                fonts-dejavu-core fonts-dejavu-extra)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick lintian at-spi2-core dbus-daemon python3-pyatspi
-               desktop-file-utils appstream dpkg-dev file python3 groff-base binutils mount)
+               desktop-file-utils appstream dpkg-dev file python3 groff-base binutils mount
+               weston)

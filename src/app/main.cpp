@@ -43,19 +43,28 @@ int TraceRefused(const std::string& path, const std::string& why) {
 }
 
 // What the window system said first while Qt looked for a display: the
-// reason given when no window can be made (what follows only says it failed).
+// reason given when no window can be made. The plugin loader's own line only
+// says that a plugin failed, so it is the reason only when nothing said why;
+// Wayland's plugin says why without a category ("Failed to create wl_display").
 QByteArray platformReason;
+QByteArray loaderVerdict;
 std::vector<QByteArray> heldBack;  // said while opening, shown once a window can be made
 
 void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
-    const QByteArray reason = platformReason.isEmpty() ? QByteArray("no window system could be reached") : platformReason;
+    const QByteArray reason = !platformReason.isEmpty() ? platformReason
+                              : !loaderVerdict.isEmpty() ? loaderVerdict
+                                                         : QByteArray("no window system could be reached");
     std::fprintf(stderr, "vesk: cannot open a window: %s\n", reason.constData());
     std::fflush(stderr);
     ::_exit(2);
   }
-  if (context.category && std::strncmp(context.category, "qt.qpa", 6) == 0 && platformReason.isEmpty())
+  const bool platform = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+  if (platform && std::strcmp(context.category, "qt.qpa.plugin") == 0) {
+    if (loaderVerdict.isEmpty()) loaderVerdict = message.toLocal8Bit();
+  } else if ((platform || type == QtCriticalMsg) && platformReason.isEmpty()) {
     platformReason = message.toLocal8Bit();
+  }
   const bool named = context.category && std::strcmp(context.category, "default") != 0;
   heldBack.push_back((named ? QByteArray(context.category) + ": " : QByteArray()) + message.toLocal8Bit());
 }

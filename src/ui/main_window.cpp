@@ -159,13 +159,16 @@ MainWindow::MainWindow(TMainForm& form, int zoom, StatusFacesAhead faces, QWidge
   menuBar()->setPalette(SystemPalette());
   menuBar()->setAutoFillBackground(true);
   QMenu* game = menuBar()->addMenu(tr("&Game"));
+  // The keys every desktop card game has; the table's own keys never carry
+  // Ctrl and are no F-keys, so none of these can clash with them.
   newDeal_ = game->addAction(tr("&New deal"));
-  // Ctrl+H: the key desktop card games give their scores and statistics; the
-  // table's own keys never carry Ctrl.
+  newDeal_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+  // Ctrl+H: the key desktop card games give their scores and statistics.
   statistics_ = game->addAction(tr("&Statistics..."));
   statistics_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   game->addSeparator();
   exit_ = game->addAction(tr("&Exit"));
+  exit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   QMenu* view = menuBar()->addMenu(tr("&View"));
   zoomIn_ = view->addAction(tr("Zoom &In"));
   // Control with = as well: plus needs Shift on many keyboards.
@@ -178,6 +181,7 @@ MainWindow::MainWindow(TMainForm& form, int zoom, StatusFacesAhead faces, QWidge
   actualSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   QMenu* help = menuBar()->addMenu(tr("&?"));
   contents_ = help->addAction(tr("&Contents"));
+  contents_->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
   about_ = help->addAction(tr("&About"));
 

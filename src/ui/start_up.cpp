@@ -83,7 +83,8 @@ bool Program::Create() {
   const SettingValue zoom = settings.Get(ZoomKey);
   if (settings.Problem().empty() && !zoom.problem.empty())
     zoomProblem_ = "The zoom could not be restored.\n\n" + zoom.problem +
-                   "\n\nThe table is shown at 100 %. The zoom chosen in the \"View\" menu is kept.";
+                   "\n\nThe table is shown at 100 %, and the file is left as it is until you choose "
+                   "a zoom in the \"View\" menu: that zoom then takes the value's place.";
   const int percent = zoom.problem.empty() && zoom.value ? static_cast<int>(*zoom.value) : 100;
   const double screenRatio = seams_.dpr > 0 ? seams_.dpr : ScreenPixelRatio();
   // Measured meanwhile, while the table and its pictures are made.

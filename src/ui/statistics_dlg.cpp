@@ -51,8 +51,10 @@ QString RunText(int32_t run) {
 }
 
 QString WindowsText(int32_t windows, int32_t finished) {
-  const QString average = finished > 0 ? Tenths(windows, finished) : None;
-  return QString::number(windows) + QStringLiteral(" (") + average +
+  // No average of nothing: windows of unfinished matches alone are only a count.
+  if (finished <= 0)
+    return windows == 0 ? QStringLiteral("0") : QString::number(windows) + QStringLiteral(" (no match finished yet)");
+  return QString::number(windows) + QStringLiteral(" (") + Tenths(windows, finished) +
          QStringLiteral(" per finished match)");
 }
 
@@ -90,9 +92,10 @@ StatisticsDialog::StatisticsDialog(Hooks hooks, QWidget* parent)
   Unfinished = figure(&Statistics::Unfinished, true);
   grid->setColumnStretch(1, 1);
 
-  Note = new QLabel(QStringLiteral("A match left by \"New deal\" or by closing the window before its "
-                                   "last deal is scored is unfinished: it counts neither as won nor "
-                                   "as lost, and it neither breaks nor extends a run."),
+  Note = new QLabel(QStringLiteral("A match left by \"New deal\" or by closing the window once a trick "
+                                   "of it has been taken, and before it is decided, is unfinished: it "
+                                   "counts neither as won nor as lost, and it neither breaks nor extends "
+                                   "a run. A match left before its first trick is not counted."),
                     this);
   Note->setWordWrap(true);
   Problem = new QLabel(this);

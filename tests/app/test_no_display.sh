@@ -12,7 +12,9 @@ fail() { echo "FAIL: $*"; failed=1; }
 cases=(
   "no display named|-u DISPLAY -u WAYLAND_DISPLAY|vesk: cannot open a window: no display (DISPLAY is not set)"
   "a display nobody serves|-u WAYLAND_DISPLAY DISPLAY=:59999|vesk: cannot open a window: could not connect to display :59999"
+  "no Wayland compositor|-u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none XDG_RUNTIME_DIR=$work/run|vesk: cannot open a window: Failed to create wl_display (No such file or directory)"
 )
+mkdir -m 700 "$work/run"
 for row in "${cases[@]}"; do
   IFS='|' read -r label environment expected <<<"$row"
   printf 'an old trace\n' >"$work/old.jsonl"

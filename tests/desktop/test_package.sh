@@ -26,9 +26,11 @@ echo "Package: $(basename "$deb")"
 dpkg-deb --info "$deb" | tee "$artifacts/package-info.txt"
 dpkg-deb --contents "$deb" | awk '{print $6}' | sort | tee "$artifacts/package-contents.txt"
 
-# The library dependencies come from the binary itself; the fonts it paints with are named.
+# The library dependencies come from the binary itself; the fonts it paints
+# with and the platform plugins of X and Wayland are named.
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core fonts-dejavu-extra; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-dejavu-core fonts-dejavu-extra \
+           qt6-qpa-plugins qt6-wayland; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 if grep -Eq 'lib(asan|ubsan|lsan|tsan)' <<<"$depends"; then fail "Depends names a sanitizer runtime: $depends"; fi

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -14,6 +16,7 @@
 #include "ui/about_dlg.h"
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"
+#include "ui/message_box.h"
 
 namespace vesk {
 namespace {
@@ -235,6 +238,46 @@ TEST(HelpWindow, UnknownTopicIsToldAndNothingShown) {
   EXPECT_FALSE(help.isVisible());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "The help cannot be shown: topic 99 does not exist.");
+}
+
+}  // namespace
+}  // namespace vesk
+
+namespace vesk {
+namespace {
+
+// The message box: its text begins at the box's margin, where no icon stands,
+// and a quoted path wraps nowhere, though the words around it do.
+TEST(MessageBox, TextAtTheMarginAndAPathKeptWhole) {
+  const std::string text =
+      "The zoom could not be restored.\n\nThe value \"Zoom\" in the settings file "
+      "\"/home/someone with a long name/.config/Xol software/Vesk.conf\" is \"abc\", which is not a "
+      "whole number.";
+  const QString shown = KeepPathsWhole(text);
+  EXPECT_TRUE(shown.contains(QStringLiteral("\"/home/someone\u00A0with\u00A0a\u00A0long\u00A0name/.config/"
+                                            "Xol\u00A0software/Vesk.conf\"")))
+      << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("which is not a whole number."))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("The value \"Zoom\" in the"))) << shown.toStdString();
+
+  QWidget* seen = nullptr;
+  int textLeft = -1, margin = -1;
+  bool pathOnOneLine = false;
+  QTimer::singleShot(0, [&] {
+    seen = QApplication::activeModalWidget();
+    if (!seen) return;
+    if (auto* label = seen->findChild<QLabel*>(QStringLiteral("message"))) {
+      textLeft = label->mapTo(seen, QPoint(label->contentsRect().left(), 0)).x();
+      margin = seen->layout()->contentsMargins().left();
+      const QString path = QStringLiteral("/home/someone\u00A0with\u00A0a\u00A0long\u00A0name/.config/Xol\u00A0software/Vesk.conf");
+      pathOnOneLine = label->fontMetrics().horizontalAdvance(path) <= label->contentsRect().width();
+    }
+    static_cast<QDialog*>(seen)->accept();
+  });
+  ShowMessageBox(nullptr, text);
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(textLeft, margin);
+  EXPECT_TRUE(pathOnOneLine);
 }
 
 }  // namespace

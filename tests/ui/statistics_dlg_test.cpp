@@ -93,8 +93,8 @@ TEST_P(StatisticsWindowsText, InAllAndPerFinishedMatch) {
 }
 
 const WindowsRow WindowsRows[] = {
-    {"NoMatchFinished", 4, 0, "4 (\u2014 per finished match)"},
-    {"NothingYet", 0, 0, "0 (\u2014 per finished match)"},
+    {"NoMatchFinished", 4, 0, "4 (no match finished yet)"},
+    {"NothingYet", 0, 0, "0"},
     {"Exact", 12, 4, "12 (3.0 per finished match)"},
     {"RoundsDown", 14, 6, "14 (2.3 per finished match)"},
     {"HalfRoundsUp", 5, 4, "5 (1.3 per finished match)"},
@@ -361,11 +361,15 @@ TEST(StatisticsMenu, FollowsNewDealWithAShortcutOfItsOwn) {
   ASSERT_LT(at + 1, items.size());
   EXPECT_EQ(items[at + 1], stats);
 
-  // No other command of the window answers the same keys.
-  for (QAction* a : window.findChildren<QAction*>())
-    if (a != stats) {
-      EXPECT_NE(a->shortcut(), stats->shortcut()) << a->text().toStdString();
-    }
+  // No two commands of the window answer the same keys, whichever of an
+  // action's keys it is.
+  const QList<QAction*> actions = window.findChildren<QAction*>();
+  for (qsizetype i = 0; i < actions.size(); ++i)
+    for (qsizetype j = i + 1; j < actions.size(); ++j)
+      for (const QKeySequence& k : actions[i]->shortcuts())
+        EXPECT_FALSE(actions[j]->shortcuts().contains(k))
+            << k.toString().toStdString() << " is both " << actions[i]->text().toStdString() << " and "
+            << actions[j]->text().toStdString();
 
   int asked = 0;
   QObject::connect(&window, &MainWindow::statisticsRequested, [&] { ++asked; });
