@@ -18,7 +18,7 @@ cmake -S "$SRC" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESK_SANITIZE=
   -DVESK_TESTS=OFF -DVESK_BENCH=ON >/dev/null
 JOBS=${VESK_BENCH_JOBS:-6}
 cmake --build "$BUILD" -j "$JOBS" --target vesk minimal_window selfplay_bench handlers_bench startup_bench \
-  zoom_step_bench zoom_startup_bench
+  zoom_step_bench zoom_startup_bench exit_bench
 
 # The reference, from the commit's own files: nothing of this tree in it.
 REF_COMMIT=${VESK_BENCH_REFERENCE:-e79835d}
@@ -69,6 +69,8 @@ for _ in $(seq 1 100); do
   sleep 0.1
 done
 DISPLAY=":$n" "$BUILD/bin/startup_bench" --benchmark_out="$OUT/startup.json" --benchmark_out_format=json
+echo "== the last window closed to the process's end (target: under 200 ms)"
+DISPLAY=":$n" "$BUILD/bin/exit_bench" --benchmark_out="$OUT/exit.json" --benchmark_out_format=json
 
 echo "== a zoom step: the table painted again and the window laid out (target: under 30 ms)"
 pin "$BUILD/bin/zoom_step_bench" --benchmark_out="$OUT/zoom_step.json" --benchmark_out_format=json
