@@ -338,9 +338,19 @@ bool MainWindow::SetZoom(int percent) {
     return false;
   }
   const QPoint centre = frameGeometry().center();
+  const QSize before = frameGeometry().size();
   zoom_ = percent;
   ApplyZoom(StatusFontAt(percent));
-  if (placed_) {
+  if (placed_ && !ClientPlaces()) {
+    // A Wayland client cannot move its window: the compositor places it, and
+    // a window grown where it stands may reach past the output. A window shown
+    // anew is placed anew, whole on its output where it fits.
+    const QSize after = WindowSizeAt(percent);
+    if (isVisible() && (after.width() > before.width() || after.height() > before.height())) {
+      hide();
+      show();
+    }
+  } else if (placed_) {
     // Same centre, as far as the screen allows; the menu bar stays reachable.
     QRect frame(QPoint(), frameGeometry().size());
     frame.moveCenter(centre);
@@ -353,6 +363,10 @@ bool MainWindow::SetZoom(int percent) {
   }
   EnableZoomSteps();
   return true;
+}
+
+bool MainWindow::ClientPlaces() {
+  return QGuiApplication::platformName() != QLatin1String("wayland");
 }
 
 void MainWindow::Pick(int percent) {

@@ -101,6 +101,8 @@ class MainWindow : public QMainWindow {
   static StatusFacesAhead PrepareStatusFaces(int percent);
   // Whether the window at percent fits the available area of its screen.
   bool Fits(int percent) const;
+  // Whether the program places its own windows (X), or the compositor does (Wayland).
+  static bool ClientPlaces();
   // Paints the table again when the screen's density changed.
   void FollowScreen();
   // Takes the screen's pixel ratio as this rather than the real one's (0).
