@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -157,6 +158,34 @@ TEST(StartUp, BadCounterIsToldAndNoMatchStarts) {
   // The window stays and "New deal" still starts a match.
   t.program->Window()->NewDealAction()->trigger();
   EXPECT_GE(t.program->Form().data.PackPos, 6);
+}
+
+// A compositor places a dialog only by the window it belongs to: every
+// dialog and the help are transient for the table's window.
+TEST(StartUp, EveryDialogBelongsToTheTablesWindow) {
+  TestProgram t({}, Options{uint64_t{5}}, AtRatio1());
+  std::vector<bool> transientForTable;  // for each dialog opened
+  t.onDialog = [&](QDialog& d) {
+    const QWindow* table = t.Window().windowHandle();
+    transientForTable.push_back(table && d.winId() && d.windowHandle()->transientParent() == table);
+  };
+  ASSERT_TRUE(t.program->Create());
+  t.program->Show();
+  QCoreApplication::processEvents();
+  test::Settle(*t.program);
+  t.Window().AboutAction()->trigger();
+  QCoreApplication::processEvents();
+  t.Window().StatisticsAction()->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(t.dialogs, (std::vector<std::string>{"Introduction", "About Vesk", "Statistics"}));
+  EXPECT_EQ(transientForTable, (std::vector<bool>{true, true, true}));
+  t.Window().ContentsAction()->trigger();
+  QCoreApplication::processEvents();
+  ASSERT_NE(t.program->Help(), nullptr);
+  ASSERT_NE(t.program->Help()->windowHandle(), nullptr);
+  EXPECT_EQ(t.program->Help()->windowHandle()->transientParent(), t.Window().windowHandle());
+  t.program->Help()->close();
+  EXPECT_TRUE(t.messages.empty());
 }
 
 TEST(StartUp, MenuCommandsOpenAboutAndTheRules) {
