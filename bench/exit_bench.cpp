@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -24,16 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-fs::path ConfigHome() {
-  static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("vesk-exit-bench-" + std::to_string(getpid()));
-    fs::create_directories(d / "Xol software");
-    return d;
-  }();
-  std::ofstream(dir / "Xol software" / "Vesk.conf") << "[General]\nStartCount=5\n";
-  return dir;
-}
 
 struct Reply {
   void operator()(void* p) const { std::free(p); }
@@ -121,7 +110,7 @@ void BM_LastWindowToProcessEnd(benchmark::State& state) {
     std::vector<double> ms;
     for (int i = 0; i < state.range(0); ++i) {
       std::string why;
-      const vesk::bench::Shown shown = vesk::bench::StartShown(vesk, {"--seed", std::to_string(i + 1)}, ConfigHome(), why);
+      const vesk::bench::Shown shown = vesk::bench::StartShown(vesk, {"--seed", std::to_string(i + 1)}, vesk::bench::QuietConfigHome("exit-bench"), why);
       if (shown.pid == 0) {
         state.SkipWithError(why.c_str());
         break;
@@ -160,7 +149,6 @@ int main(int argc, char** argv) {
   if (medianMs >= 0)
     std::printf("last window closed to process end: median %.1f ms, worst %.1f ms (target under 200 ms: %s)\n",
                 medianMs, worstMs, worstMs < 200 ? "met" : "missed");
-  std::error_code ec;
-  fs::remove_all(fs::temp_directory_path() / ("vesk-exit-bench-" + std::to_string(getpid())), ec);
+  vesk::bench::RemoveConfigHome("exit-bench");
   return 0;
 }

@@ -8,9 +8,11 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,6 +93,21 @@ inline void EndShown(pid_t pid) {
   const auto t1 = Clock::now();
   while (GreenOnMiddleRow() && Clock::now() - t1 < std::chrono::seconds(5))
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// The settings folder the programs of benchmark `name` start with, under the
+// temporary folder and this run's pid: a start count that shows no introduction.
+inline std::filesystem::path QuietConfigHome(const std::string& name) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vesk-" + name + "-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir / "Xol software");
+  std::ofstream(dir / "Xol software" / "Vesk.conf") << "[General]\nStartCount=5\n";
+  return dir;
+}
+
+inline void RemoveConfigHome(const std::string& name) {
+  std::error_code ec;
+  std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("vesk-" + name + "-" + std::to_string(getpid())), ec);
 }
 
 inline double Median(std::vector<double> v) {

@@ -41,15 +41,7 @@ struct Sample {
 fs::path BinDir() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 // The settings folder of the measured program: a start count that shows no introduction.
-fs::path ConfigHome() {
-  static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("vesk-startup-bench-" + std::to_string(getpid()));
-    fs::create_directories(d / "Xol software");
-    return d;
-  }();
-  std::ofstream(dir / "Xol software" / "Vesk.conf") << "[General]\nStartCount=5\n";
-  return dir;
-}
+fs::path ConfigHome() { return vesk::bench::QuietConfigHome("startup-bench"); }
 
 double RssMb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -133,7 +125,6 @@ int main(int argc, char** argv) {
     std::printf("resident memory: vesk %.1f MB, minimal window %.1f MB, ratio %.2f (target 1.15 or less: %s)\n",
                 result.vesk_mb, result.minimal_mb, m, m <= 1.15 ? "met" : "missed");
   }
-  std::error_code ec;
-  fs::remove_all(fs::temp_directory_path() / ("vesk-startup-bench-" + std::to_string(getpid())), ec);
+  vesk::bench::RemoveConfigHome("startup-bench");
   return 0;
 }
