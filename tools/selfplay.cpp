@@ -22,6 +22,7 @@ namespace {
 
 const char* const Usage =
     "usage: vesk-selfplay [--matches N] [--seed S] [--trace FILE] [--abort-every K]\n"
+    "                     [--opponent standard|honest] [--player self|standard]\n"
     "       vesk-selfplay --signature";
 
 
@@ -31,6 +32,7 @@ struct Options {
   std::string trace;
   long abortEvery = 0;
   bool signature = false;
+  Seats seats;
 };
 
 // Read as the game reads its seed, so both refuse the same texts.
@@ -52,6 +54,19 @@ std::optional<int> Parse(int argc, char** argv, Options& o) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     if (a == "--signature") {
       o.signature = true;
+    } else if (a == "--opponent" || a == "--player") {
+      const char* v = value();
+      if (!v) return BadArguments(a + " needs a value");
+      const std::string name = v;
+      if (a == "--opponent") {
+        const std::optional<Opponent> o2 = OpponentNamed(name);
+        if (!o2) return BadArguments("--opponent is \"standard\" or \"honest\"");
+        o.seats.opponent = *o2;
+      } else if (name == "standard" || name == "self") {
+        o.seats.standardInHisSeat = name == "standard";
+      } else {
+        return BadArguments("--player is \"self\" or \"standard\"");
+      }
     } else if (a == "--matches" || a == "--seed" || a == "--abort-every" || a == "--trace") {
       const char* v = value();
       if (!v) return BadArguments(a + " needs a value");
@@ -115,7 +130,7 @@ int Main(int argc, char** argv) {
     }
     std::vector<PlayListener*> listeners;
     if (trace) listeners.push_back(trace.get());
-    Session s(o.seed, listeners, tally);
+    Session s(o.seed, listeners, tally, o.seats);
     ok = s.PlayMatches(o.matches, o.abortEvery);
     traceLost = trace && trace->Failed();
   }

@@ -15,7 +15,7 @@ bool PlainPlayer::Act(Event& made) {
   }
   if (drive_.Choosing()) {
     if (pending_.empty() && !chose_) {
-      pending_ = drive_.Choose(rnd_);
+      pending_ = Chooser ? Chooser(f_.data, rnd_) : drive_.Choose(rnd_);
       chose_ = true;
     }
     if (!pending_.empty()) {

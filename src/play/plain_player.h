@@ -4,6 +4,7 @@
 // shows it, so a card drawn in the wrong place stops it. The whole-match test
 // checks every rule after each of its events; the benchmarks time them.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class PlainPlayer {
   }
 
   std::string Problem;
+  // Set, it chooses the cards in place of the random legal choice.
+  std::function<std::vector<Card>(const Data&, Random&)> Chooser;
 
  private:
   TMainForm& f_;

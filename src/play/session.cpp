@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "play/seeing_choice.h"
+
 namespace vesk {
 
 namespace {
@@ -29,9 +31,15 @@ void SignMove(Tally& t, const Data& d) {
 
 }  // namespace
 
-Session::Session(uint64_t seed, const std::vector<PlayListener*>& listeners, Tally& tally)
+Session::Session(uint64_t seed, const std::vector<PlayListener*>& listeners, Tally& tally,
+                 Seats seats)
     : player_(form_, seed ^ 0x9E3779B97F4A7C15ull), tally_(tally) {
   form_.FormCreate(seed);
+  form_.NextOpponent = seats.opponent;
+  if (seats.standardInHisSeat) {
+    seeing_.emplace(form_, seed ^ 0x9E3779B97F4A7C15ull);
+    seeing_->Chooser = StandardChoiceForHim;
+  }
   for (PlayListener* l : listeners) form_.play.Listeners.Add(*l);
 }
 
@@ -47,6 +55,7 @@ bool Session::PlayMatches(long matches, long abortEvery) {
       if (events == abortAt && abortAt != 0) {
         ++tally_.aborted;
         player_.Reset();
+        if (seeing_) seeing_->Reset();
         if (!Act(Event::NewDeal)) return false;
         started = true;
         break;
@@ -54,7 +63,10 @@ bool Session::PlayMatches(long matches, long abortEvery) {
       if (events > EventLimit) return Fail("a match ends within a bounded number of events");
       const Phase before = CurrentPhase(form_);
       Event made = Event::Continue;
-      if (!player_.Step(made)) break;  // the verdict is shown
+      if (seeing_ ? !seeing_->Act(made) : !player_.Step(made)) {
+        if (seeing_ && !seeing_->Problem.empty()) return Fail(seeing_->Problem);
+        break;  // the verdict is shown
+      }
       if (!Checked(before, made)) return false;
     }
   }

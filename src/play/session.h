@@ -3,11 +3,14 @@
 // played by the self player, with every rule checked after every event and
 // what play decided summed up in one signature.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "play/invariants.h"
+#include "play/plain_player.h"
 #include "play/self_player.h"
+#include "rules/opponent.h"
 #include "rules/play_events.h"
 #include "table/tmainform.h"
 
@@ -30,10 +33,18 @@ struct Tally {
 };
 
 
+// Who sits where: the computer's seat, and in the human's either the self
+// player or the standard computer (which sees the other hand and the pack).
+struct Seats {
+  Opponent opponent = Opponent::Standard;
+  bool standardInHisSeat = false;
+};
+
 class Session {
  public:
   // listeners are told of play in this order; they must outlive the session.
-  Session(uint64_t seed, const std::vector<PlayListener*>& listeners, Tally& tally);
+  Session(uint64_t seed, const std::vector<PlayListener*>& listeners, Tally& tally,
+          Seats seats = {});
 
   // Plays `matches` matches; every abortEvery-th is abandoned by "&New deal".
   // False at the first violation, which has been reported on stderr.
@@ -47,6 +58,7 @@ class Session {
 
   TMainForm form_;
   SelfPlayer player_;
+  std::optional<PlainPlayer> seeing_;  // the standard computer in the human's seat
   InvariantWatch watch_;
   Tally& tally_;
   long events_ = 0;

@@ -11,6 +11,12 @@ void Random::SeedFromTimeOfDay() {
       std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
+uint64_t Random::StreamSeed(uint64_t salt) const {
+  uint64_t z = state_ ^ (salt * 0xD1B54A32D192ED03ull);
+  z = (z ^ (z >> 33)) * 0xFF51AFD7ED558CCDull;
+  return z ^ (z >> 33);
+}
+
 uint32_t Random::operator()(uint32_t n) {
   uint32_t result = 0;
   if (Script) {

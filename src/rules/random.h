@@ -13,6 +13,11 @@ class Random {
   void Seed(uint64_t seed);
   void SeedFromTimeOfDay();
 
+  // A seed for a stream of its own, taken from where this source stands
+  // without moving it: what draws from that stream leaves this one's results
+  // as they were.
+  uint64_t StreamSeed(uint64_t salt) const;
+
   // 0 to n - 1 (0 when n is 0).
   uint32_t operator()(uint32_t n);
 

@@ -128,6 +128,8 @@ void TMainForm::EndChoosing() {
   play.Listeners.ChoiceAccepted(data);
   if (data.MyMove)
     JudgeHisAnswer(data, play);
+  else if (current_ == Opponent::Honest)
+    Honest.Answer(data, play);
   else
     MakeMyAnswer(data, play);
 }

@@ -12,6 +12,8 @@ void TMainForm::mnStartClick() {
   try {
     if (matchRunning_) play.Listeners.MatchAbandoned(data, LeftBy::NewDeal, Status(1));
     matchRunning_ = true;
+    current_ = NextOpponent;
+    if (current_ == Opponent::Honest) Honest.Reseed(random.StreamSeed(1));
     play.Listeners.MatchStarted();
     data.MyWindows = 0;
     data.HisWindows = 0;

@@ -12,6 +12,7 @@ const char* const OutOfResources = "System is out of resources!";
 }
 
 TMainForm::TMainForm(int dpr) : dpr_(dpr < 1 ? 1 : dpr) {
+  play.Listeners.Add(Honest.Sight);
   PaintBox = {};
   PaintBox.Left = 0, PaintBox.Top = 0, PaintBox.Width = 522, PaintBox.Height = 390;
   // Green at once: at 300 % a white pass first would cost 7 MB of writing.

@@ -10,6 +10,8 @@
 
 #include "ahead/work_ahead.h"
 #include "rules/data.h"
+#include "rules/honest_opponent.h"
+#include "rules/opponent.h"
 #include "rules/play.h"
 #include "rules/random.h"
 #include "canvas/canvas.h"
@@ -45,6 +47,13 @@ class TMainForm : public TablePort {
   Random random;
   // What the rules are handed beside data; listeners are added to play.Listeners.
   Play play{*this, random};
+
+  // Who plays the computer's seat from the next "&New deal" on; the match
+  // in play keeps the one it began with (CurrentOpponent).
+  Opponent NextOpponent = Opponent::Standard;
+  Opponent CurrentOpponent() const { return current_; }
+  // Hears every deal; plays only in a match begun with Opponent::Honest.
+  HonestOpponent Honest;
 
   // --- seams to the outside -------------------------------------------------
   // Pictures by resource name; tests set it to make one fail. Set, every
@@ -161,7 +170,8 @@ class TMainForm : public TablePort {
   PaintLog paints_;  // of PaintBox, BG0 and BG1, in that order
   std::optional<Pictures> spare_;  // the pictures at the ratio before
   Point drawClick_{};  // the release that picked from the fan, for the listeners
-  bool matchRunning_ = false;  // a match has begun and its verdict is not shown
+  bool matchRunning_ = false;
+  Opponent current_ = Opponent::Standard;  // a match has begun and its verdict is not shown
 };
 
 }  // namespace vesk

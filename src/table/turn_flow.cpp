@@ -3,7 +3,7 @@
 
 #include "rules/combination.h"
 #include "rules/computer_lead.h"
-#include "rules/hand.h"
+#include "rules/move_opening.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -29,30 +29,28 @@ void TMainForm::MakeMove() {
   data.MyPlayed = 0;
   play.Listeners.MoveStarted(data, Status(1));
 
-  // Both hands are arranged, whatever the first one shows.
-  const bool mine = ArrangeHand(data.MyHand);
-  const bool his = ArrangeHand(data.HisHand);
-
   using Kind = MoveKind;
   auto tell = [this](Kind kind) { play.Listeners.MoveKindChosen(kind); };
-  if (mine && (!his || data.MyMove)) {
-    tell(Kind::Combination);
-    ShowCombination(data, play, data.HisHand, data.MyHand, true);
-  } else if (his) {
-    tell(Kind::Combination);
-    ShowCombination(data, play, data.MyHand, data.HisHand, false);
-  } else if (IsMoscow(data.MyHand, data.Trump)) {
-    tell(Kind::Combination);
-    ShowCombination(data, play, data.HisHand, data.MyHand, true);
-  } else if (IsMoscow(data.HisHand, data.Trump)) {
-    tell(Kind::Combination);
-    ShowCombination(data, play, data.MyHand, data.HisHand, false);
-  } else if (data.MyMove) {
-    tell(Kind::MyLead);
-    MakeMyLead(data, play);
-  } else {
-    tell(Kind::HisLead);
-    PrepareHisLead();
+  switch (ArrangeForMove(data)) {
+    case MoveOpening::MyCombination:
+      tell(Kind::Combination);
+      ShowCombination(data, play, data.HisHand, data.MyHand, true);
+      break;
+    case MoveOpening::HisCombination:
+      tell(Kind::Combination);
+      ShowCombination(data, play, data.MyHand, data.HisHand, false);
+      break;
+    case MoveOpening::MyLead:
+      tell(Kind::MyLead);
+      if (current_ == Opponent::Honest)
+        Honest.Lead(data, play);
+      else
+        MakeMyLead(data, play);
+      break;
+    case MoveOpening::HisLead:
+      tell(Kind::HisLead);
+      PrepareHisLead();
+      break;
   }
 }
 
