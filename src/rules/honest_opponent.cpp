@@ -55,7 +55,6 @@ double MatchValue(const Data& d) {
 }
 
 HonestOpponent::Choice HonestOpponent::Decide(const Data& d, bool answering) {
-  ++decisions_;
   std::vector<Choice> choices;
   const Hand& my = d.MyHand;
   const uint8_t want = answering ? d.LeadCount : 0;
@@ -67,6 +66,7 @@ HonestOpponent::Choice HonestOpponent::Decide(const Data& d, bool answering) {
         choices.push_back({2, a, b});
   }
   if (choices.size() <= 1) return choices.empty() ? Choice{} : choices.front();
+  ++decisions_;
 
   const Unseen unseen = Sight.Look(d, answering);
   std::vector<Data> worlds;

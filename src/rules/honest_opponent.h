@@ -34,7 +34,7 @@ class HonestOpponent {
   // collected and the move ends.
   void Answer(Data& d, Play& play);
 
-  // Choices made since it was made, for the benchmarks.
+  // Choices it has weighed (a forced one is none), for the benchmarks.
   long Decisions() const { return decisions_; }
 
  private:

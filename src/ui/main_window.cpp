@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QCloseEvent>
@@ -166,6 +167,15 @@ MainWindow::MainWindow(TMainForm& form, int zoom, StatusFacesAhead faces, QWidge
   // Ctrl+H: the key desktop card games give their scores and statistics.
   statistics_ = game->addAction(tr("&Statistics..."));
   statistics_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  QMenu* opponent = game->addMenu(tr("&Opponent"));
+  auto* opponents = new QActionGroup(this);
+  standardOpponent_ = opponent->addAction(tr("&Standard"));
+  honestOpponent_ = opponent->addAction(tr("&Honest"));
+  for (QAction* a : {standardOpponent_, honestOpponent_}) {
+    a->setCheckable(true);
+    opponents->addAction(a);
+  }
+  standardOpponent_->setChecked(true);
   game->addSeparator();
   exit_ = game->addAction(tr("&Exit"));
   exit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -267,6 +277,13 @@ MainWindow::MainWindow(TMainForm& form, int zoom, StatusFacesAhead faces, QWidge
   // answer to whoever pressed the item, an accessibility client among them.
   connect(about_, &QAction::triggered, this, &MainWindow::aboutRequested, Qt::QueuedConnection);
   connect(statistics_, &QAction::triggered, this, &MainWindow::statisticsRequested, Qt::QueuedConnection);
+  // The match in play keeps its opponent; the next "&New deal" takes this one.
+  for (QAction* a : {standardOpponent_, honestOpponent_})
+    connect(a, &QAction::triggered, this, [this, a] {
+      const Opponent o = a == honestOpponent_ ? Opponent::Honest : Opponent::Standard;
+      form_.NextOpponent = o;
+      emit opponentChosen(o);
+    });
 
   form_.OnChanged = [this] { Sync(); };
   form_.OnClose = [this] { close(); };

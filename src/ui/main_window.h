@@ -111,6 +111,12 @@ class MainWindow : public QMainWindow {
   QAction* NewDealAction() const { return newDeal_; }
   QAction* StatisticsAction() const { return statistics_; }
   QAction* ExitAction() const { return exit_; }
+  QAction* StandardOpponentAction() const { return standardOpponent_; }
+  QAction* HonestOpponentAction() const { return honestOpponent_; }
+  // Ticks the opponent the form will take at the next match.
+  void ShowOpponent(Opponent o) {
+    (o == Opponent::Honest ? honestOpponent_ : standardOpponent_)->setChecked(true);
+  }
   QAction* ContentsAction() const { return contents_; }
   QAction* AboutAction() const { return about_; }
   QAction* ZoomInAction() const { return zoomIn_; }
@@ -124,6 +130,7 @@ class MainWindow : public QMainWindow {
   void aboutRequested();  // "&About"
   void statisticsRequested();  // "&Statistics..."
   void zoomChosen(int percent);
+  void opponentChosen(Opponent o);  // "&Opponent" -> "&Standard" or "&Honest"
 
  protected:
   void closeEvent(QCloseEvent*) override;
@@ -150,6 +157,8 @@ class MainWindow : public QMainWindow {
   QAction* newDeal_ = nullptr;
   QAction* statistics_ = nullptr;
   QAction* exit_ = nullptr;
+  QAction* standardOpponent_ = nullptr;
+  QAction* honestOpponent_ = nullptr;
   QAction* contents_ = nullptr;
   QAction* about_ = nullptr;
   QAction* zoomIn_ = nullptr;

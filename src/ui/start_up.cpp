@@ -18,6 +18,7 @@
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/opponent_choice.h"
 #include "ui/statistics_dlg.h"
 #include "ui/statistics_keeper.h"
 #include "ui/zoom.h"
@@ -86,6 +87,12 @@ bool Program::Create() {
                    "\n\nThe table is shown at 100 %, and the file is left as it is until you choose "
                    "a zoom in the \"View\" menu: that zoom then takes the value's place.";
   const int percent = zoom.problem.empty() && zoom.value ? static_cast<int>(*zoom.value) : 100;
+  const SettingValue opponent = settings.Get(OpponentKey);
+  if (settings.Problem().empty() && !opponent.problem.empty())
+    opponentProblem_ = "The opponent could not be restored.\n\n" + opponent.problem +
+                       "\n\nThe standard computer plays. The opponent chosen in the \"Game\" menu is kept.";
+  const Opponent chosen =
+      opponent.problem.empty() && opponent.value ? OpponentOf(*opponent.value) : Opponent::Standard;
   const double screenRatio = seams_.dpr > 0 ? seams_.dpr : ScreenPixelRatio();
   // Measured meanwhile, while the table and its pictures are made.
   MainWindow::StatusFacesAhead faces = MainWindow::PrepareStatusFaces(percent);
@@ -101,23 +108,31 @@ bool Program::Create() {
     trace_->OnFailure = [this](const std::string& reason) { TraceFailed(reason); };
     form_->play.Listeners.Add(*trace_);
   }
-  statistics_ = std::make_unique<StatisticsKeeper>(*writer_, [this](const std::string& why) {
+  const auto statisticsKept = [this](const std::string& why) {
     OnGuiThread([this, why] {
       TellKept("The statistics could not be written.\n\n" + why +
                "\n\nWhat was counted is kept and written as soon as the settings file can be written.");
     });
-  });
+  };
+  statistics_ = std::make_unique<StatisticsKeeper>(*writer_, statisticsKept);
+  honestStatistics_ = std::make_unique<StatisticsKeeper>(*writer_, statisticsKept, HonestStatisticsGroup);
   // Play goes on whatever becomes of a write; the dialog tells what did not go in.
-  statisticsListener_ = std::make_unique<StatisticsListener>(
-      [this](const StatisticsChange& change) { statistics_->Record(change); });
+  // Counted for the opponent the match was begun with.
+  statisticsListener_ = std::make_unique<StatisticsListener>([this](const StatisticsChange& change) {
+    (form_->CurrentOpponent() == Opponent::Honest ? honestStatistics_ : statistics_)->Record(change);
+  });
   form_->play.Listeners.Add(*statisticsListener_);
   if (!form_->FormCreate(options_.seed, std::move(fixed))) return false;
+  form_->NextOpponent = chosen;
 
   window_ = std::make_unique<MainWindow>(*form_, percent, std::move(faces));
   if (seams_.dpr > 0) window_->AssumeScreenRatio(seams_.dpr);
   // Made at the zoom already; this checks that it fits its screen.
   window_->SetZoom(percent);
   QObject::connect(window_.get(), &MainWindow::zoomChosen, window_.get(), [this](int z) { KeepZoom(z); });
+  window_->ShowOpponent(chosen);
+  QObject::connect(window_.get(), &MainWindow::opponentChosen, window_.get(),
+                   [this](Opponent o) { KeepOpponent(o); });
   aboutDlg_ = new TAboutDlg(window_.get(), seams_.totalMemory);
   QObject::connect(window_.get(), &MainWindow::aboutRequested, window_.get(), [this] { mbAboutClick(); });
   QObject::connect(window_.get(), &MainWindow::helpRequested, window_.get(), [this] { mbGetHelpClick(); });
@@ -173,25 +188,29 @@ void Program::StartCountTried(const StartCountStep& step) {
   if (formShowAsked_) FormShowOnceCounted();
 }
 
-void Program::KeepZoom(int percent) {
+void Program::KeepZoom(int percent) { KeepChoice("zoom", ZoomKey, percent, zoomNotKeptTold_); }
+
+void Program::KeepOpponent(Opponent o) { KeepChoice("opponent", OpponentKey, ValueOf(o), opponentNotKeptTold_); }
+
+void Program::KeepChoice(const std::string& noun, const SettingKey& key, int64_t value, bool& notKeptTold) {
   writer_->Queue(
-      "the zoom",
-      [percent](const SettingsSnapshot&, SettingChanges& changes) {
-        changes.Set(ZoomKey, percent);  // over a bad value too: the player has chosen
+      "the " + noun,
+      [&key, value](const SettingsSnapshot&, SettingChanges& changes) {
+        changes.Set(key, value);  // over a bad value too: the player has chosen
         return std::string();
       },
-      [this](SettingsWriter::Outcome outcome, const std::string& why) {
+      [this, noun, &notKeptTold](SettingsWriter::Outcome outcome, const std::string& why) {
         if (outcome == SettingsWriter::Outcome::Written) return;
-        OnGuiThread([this, outcome, why] {
+        OnGuiThread([this, noun, &notKeptTold, outcome, why] {
           if (outcome == SettingsWriter::Outcome::Kept) {
-            TellKept("The zoom could not be written.\n\n" + why +
+            TellKept("The " + noun + " could not be written.\n\n" + why +
                      "\n\nIt is kept and written as soon as the settings file can be written.");
             return;
           }
           // Told once: every step of the zoom would tell it again.
-          if (zoomNotKeptTold_) return;
-          zoomNotKeptTold_ = true;
-          Message("The zoom could not be kept.\n\n" + why + "\n\nNothing in the settings has been changed.");
+          if (notKeptTold) return;
+          notKeptTold = true;
+          Message("The " + noun + " could not be kept.\n\n" + why + "\n\nNothing in the settings has been changed.");
         });
       });
 }
@@ -206,6 +225,7 @@ void Program::FormShowOnceCounted() {
   if (formShowDone_) return;
   formShowDone_ = true;
   if (!zoomProblem_.empty()) Message(zoomProblem_);
+  if (!opponentProblem_.empty()) Message(opponentProblem_);
   FormShowSteps steps;
   steps.message = [this](const std::string& text) { Message(text); };
   steps.introduction = [this] { Exec(*FirstStartDlg()); };
@@ -229,12 +249,18 @@ void Program::mnStatisticsClick() {
   if (!statisticsDlg_) {
     StatisticsDialog::Hooks hooks;
     hooks.read = [this] { return statistics_->Read(); };
+    hooks.readHonest = [this] { return honestStatistics_->Read(); };
     hooks.reset = [this] {
-      const std::shared_future<std::string> outcome = statistics_->Reset([this] {
+      const auto refresh = [this] {
         OnGuiThread([this] {
           if (statisticsDlg_ && statisticsDlg_->isVisible()) statisticsDlg_->Refresh();
         });
-      });
+      };
+      // Both opponents' figures; the honest one's after the standard's, in the writer's order.
+      const std::shared_future<std::string> first = statistics_->Reset(refresh);
+      const std::shared_future<std::string> outcome = honestStatistics_->Reset(refresh);
+      if (first.wait_for(std::chrono::milliseconds(200)) == std::future_status::ready && !first.get().empty())
+        return first.get();
       // A moment, so that the figures shown are the reset ones; a reset held
       // up longer is shown as it comes.
       if (outcome.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) return std::string();

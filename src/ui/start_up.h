@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "rules/opponent.h"
 #include "ui/about_dlg.h"
 #include "ui/command_line.h"
 #include "ui/message_box.h"
@@ -83,6 +84,10 @@ class Program {
   void Message(const std::string& text);
   void Exec(QDialog& dialog);
   void KeepZoom(int percent);
+  void KeepOpponent(Opponent o);
+  // Queues the player's choice of a kept value: noun names it in messages
+  // ("zoom"); a refusal is told once, as notKeptTold records.
+  void KeepChoice(const std::string& noun, const SettingKey& key, int64_t value, bool& notKeptTold);
   void TraceFailed(const std::string& reason);
   void StepStartCount();
   void StartCountTried(const StartCountStep& step);
@@ -102,6 +107,7 @@ class Program {
   std::unique_ptr<TraceWriter> trace_;
   // Made before the form and gone after it: the form tells them of play to its end.
   std::unique_ptr<StatisticsKeeper> statistics_;
+  std::unique_ptr<StatisticsKeeper> honestStatistics_;  // the honest computer's matches
   std::unique_ptr<StatisticsListener> statisticsListener_;
   std::unique_ptr<TMainForm> form_;
   std::unique_ptr<MainWindow> window_;
@@ -116,6 +122,8 @@ class Program {
   bool formShowDone_ = false;
   std::string zoomProblem_;  // told when the window is first shown
   bool zoomNotKeptTold_ = false;
+  std::string opponentProblem_;  // told when the window is first shown
+  bool opponentNotKeptTold_ = false;
   bool keptTold_ = false;
 };
 

@@ -70,27 +70,42 @@ StatisticsDialog::StatisticsDialog(Hooks hooks, QWidget* parent)
   grid->setHorizontalSpacing(16);
   grid->setVerticalSpacing(4);
   int row = 0;
-  auto line = [&](const char* caption, bool gapAbove = false) {
+  for (const char* opponent : {"Standard", "Honest"}) {
+    auto* head = new QLabel(QString::fromUtf8(opponent), this);
+    head->setFont(DialogFont(0, true));
+    grid->addWidget(head, row, opponent[0] == 'S' ? 1 : 2);
+  }
+  ++row;
+  // A figure against each opponent, the honest one's into *honest.
+  auto line = [&](const char* caption, QLabel** honest, bool gapAbove = false) {
     if (gapAbove) grid->setRowMinimumHeight(row++, 6);
     grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
-    auto* value = new QLabel(this);
-    value->setFont(DialogFont(0, true));
-    grid->addWidget(value, row++, 1);
-    return value;
+    QLabel* values[2];
+    for (int c = 0; c < 2; ++c) {
+      values[c] = new QLabel(this);
+      values[c]->setFont(DialogFont(0, true));
+      grid->addWidget(values[c], row, 1 + c);
+    }
+    ++row;
+    *honest = values[1];
+    return values[0];
   };
-  auto figure = [&](Member m, bool gapAbove = false) { return line(FigureOf(m).label, gapAbove); };
-  Played = line("Matches played:");
-  Won = figure(&Statistics::Won);
-  Lost = figure(&Statistics::Lost);
-  Share = line("Share won:");
-  Run = figure(&Statistics::Run, true);
-  BestRun = figure(&Statistics::BestRun);
-  WorstRun = figure(&Statistics::WorstRun);
-  Deals = figure(&Statistics::Deals, true);
-  PlayerWindows = figure(&Statistics::PlayerWindows);
-  ComputerWindows = figure(&Statistics::ComputerWindows);
-  Unfinished = figure(&Statistics::Unfinished, true);
+  auto figure = [&](Member m, QLabel** honest, bool gapAbove = false) {
+    return line(FigureOf(m).label, honest, gapAbove);
+  };
+  Played = line("Matches played:", &Honest.Played);
+  Won = figure(&Statistics::Won, &Honest.Won);
+  Lost = figure(&Statistics::Lost, &Honest.Lost);
+  Share = line("Share won:", &Honest.Share);
+  Run = figure(&Statistics::Run, &Honest.Run, true);
+  BestRun = figure(&Statistics::BestRun, &Honest.BestRun);
+  WorstRun = figure(&Statistics::WorstRun, &Honest.WorstRun);
+  Deals = figure(&Statistics::Deals, &Honest.Deals, true);
+  PlayerWindows = figure(&Statistics::PlayerWindows, &Honest.PlayerWindows);
+  ComputerWindows = figure(&Statistics::ComputerWindows, &Honest.ComputerWindows);
+  Unfinished = figure(&Statistics::Unfinished, &Honest.Unfinished, true);
   grid->setColumnStretch(1, 1);
+  grid->setColumnStretch(2, 1);
 
   Note = new QLabel(QStringLiteral("A match left by \"New deal\" or by closing the window once a trick "
                                    "of it has been taken, and before it is decided, is unfinished: it "
@@ -127,8 +142,9 @@ StatisticsDialog::StatisticsDialog(Hooks hooks, QWidget* parent)
   Refresh();
 }
 
-void StatisticsDialog::Refresh() {
-  const StatisticsReading r = hooks_.read ? hooks_.read() : StatisticsReading{};
+namespace {
+
+void ShowFigures(const StatisticsDialog::Column& c, const StatisticsReading& r) {
   const Statistics& s = r.figures;
   const auto& bad = r.unreadable;
   // "?" where a figure the text is made from could not be read.
@@ -140,25 +156,40 @@ void StatisticsDialog::Refresh() {
   using S = Statistics;
   const int64_t played = int64_t{s.Won} + s.Lost;
   const int32_t finished = static_cast<int32_t>(std::min<int64_t>(played, INT32_MAX));
-  Played->setText(shown({&S::Won, &S::Lost}, QString::number(played)));
-  Won->setText(shown({&S::Won}, QString::number(s.Won)));
-  Lost->setText(shown({&S::Lost}, QString::number(s.Lost)));
-  Share->setText(shown({&S::Won, &S::Lost}, ShareWonText(s.Won, s.Lost)));
-  Run->setText(shown({&S::Run}, RunText(s.Run)));
-  BestRun->setText(shown({&S::BestRun}, QString::number(s.BestRun)));
-  WorstRun->setText(shown({&S::WorstRun}, QString::number(s.WorstRun)));
-  Deals->setText(shown({&S::Deals}, QString::number(s.Deals)));
-  PlayerWindows->setText(
+  c.Played->setText(shown({&S::Won, &S::Lost}, QString::number(played)));
+  c.Won->setText(shown({&S::Won}, QString::number(s.Won)));
+  c.Lost->setText(shown({&S::Lost}, QString::number(s.Lost)));
+  c.Share->setText(shown({&S::Won, &S::Lost}, ShareWonText(s.Won, s.Lost)));
+  c.Run->setText(shown({&S::Run}, RunText(s.Run)));
+  c.BestRun->setText(shown({&S::BestRun}, QString::number(s.BestRun)));
+  c.WorstRun->setText(shown({&S::WorstRun}, QString::number(s.WorstRun)));
+  c.Deals->setText(shown({&S::Deals}, QString::number(s.Deals)));
+  c.PlayerWindows->setText(
       shown({&S::PlayerWindows, &S::Won, &S::Lost}, WindowsText(s.PlayerWindows, finished)));
-  ComputerWindows->setText(
+  c.ComputerWindows->setText(
       shown({&S::ComputerWindows, &S::Won, &S::Lost}, WindowsText(s.ComputerWindows, finished)));
-  Unfinished->setText(shown({&S::Unfinished}, QString::number(s.Unfinished)));
+  c.Unfinished->setText(shown({&S::Unfinished}, QString::number(s.Unfinished)));
+}
 
-  if (r.problem.empty()) {
+}  // namespace
+
+void StatisticsDialog::Refresh() {
+  const StatisticsReading r = hooks_.read ? hooks_.read() : StatisticsReading{};
+  const StatisticsReading h = hooks_.readHonest ? hooks_.readHonest() : StatisticsReading{};
+  ShowFigures({Played, Won, Lost, Share, Run, BestRun, WorstRun, Deals, PlayerWindows, ComputerWindows,
+               Unfinished},
+              r);
+  ShowFigures(Honest, h);
+  // A damaged file reads the same for both groups: told once.
+  std::string problem = r.problem;
+  if (!h.problem.empty() && h.problem != r.problem)
+    problem += (problem.empty() ? "" : "\n\n") + std::string("Against the honest computer: ") + h.problem;
+
+  if (problem.empty()) {
     Problem->hide();
     Problem->clear();
   } else {
-    Problem->setText(QString::fromStdString(r.problem));
+    Problem->setText(QString::fromStdString(problem));
     Problem->show();
   }
   // As wide as the longest caption and figure side by side need, and no

@@ -1,6 +1,7 @@
 #pragma once
 // "Statistics": what the player has won and lost over all matches, as the
-// figures stand when the dialog opens, and a way to start them again from 0.
+// figures stand when the dialog opens, against each opponent side by side,
+// and a way to start them again from 0.
 #include <QDialog>
 #include <QString>
 #include <cstdint>
@@ -25,8 +26,9 @@ class StatisticsDialog : public QDialog {
   Q_OBJECT
  public:
   struct Hooks {
-    std::function<StatisticsReading()> read;
-    std::function<std::string()> reset;  // "" or what failed, and where
+    std::function<StatisticsReading()> read;        // against the standard computer
+    std::function<StatisticsReading()> readHonest;  // against the honest one
+    std::function<std::string()> reset;  // both opponents'; "" or what failed, and where
     // Asks a question with Yes and No; true for Yes. Empty: a real message
     // box titled "Reset statistics".
     std::function<bool(QWidget* parent, const QString& question)> confirm;
@@ -50,6 +52,13 @@ class StatisticsDialog : public QDialog {
   QLabel* PlayerWindows = nullptr;
   QLabel* ComputerWindows = nullptr;
   QLabel* Unfinished = nullptr;
+  // The same figures against the honest computer, in the column beside.
+  struct Column {
+    QLabel *Played = nullptr, *Won = nullptr, *Lost = nullptr, *Share = nullptr, *Run = nullptr,
+           *BestRun = nullptr, *WorstRun = nullptr, *Deals = nullptr, *PlayerWindows = nullptr,
+           *ComputerWindows = nullptr, *Unfinished = nullptr;
+  };
+  Column Honest;
   QLabel* Note = nullptr;     // how unfinished matches count
   QLabel* Problem = nullptr;  // hidden while everything reads well
   QPushButton* ResetBtn = nullptr;

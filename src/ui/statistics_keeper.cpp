@@ -17,13 +17,13 @@ const char* const FileNotCounted =
 // How the writer names these changes for the player.
 const char* const KeptName = "the statistics";
 
-void SetAll(const Statistics& s, SettingChanges& changes) {
-  for (const StatisticsFigure& f : StatisticsFigures) changes.Set(StatisticsKey(f), s.*f.member);
+void SetAll(std::string_view group, const Statistics& s, SettingChanges& changes) {
+  for (const StatisticsFigure& f : StatisticsFigures) changes.Set(StatisticsKey(f, group), s.*f.member);
 }
 
 }  // namespace
 
-StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot) {
+StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot, std::string_view group) {
   StatisticsReading r;
   if (!snapshot.Problem().empty()) {
     for (const StatisticsFigure& f : StatisticsFigures) r.unreadable.emplace_back(f.name);
@@ -32,7 +32,7 @@ StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot) {
   }
   std::string problems;
   for (const StatisticsFigure& f : StatisticsFigures) {
-    const SettingValue v = snapshot.Get(StatisticsKey(f));
+    const SettingValue v = snapshot.Get(StatisticsKey(f, group));
     if (!v.problem.empty()) {
       r.unreadable.emplace_back(f.name);
       problems += v.problem + "\n";
@@ -45,7 +45,7 @@ StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot) {
 }
 
 StatisticsReading StatisticsKeeper::Read() const {
-  StatisticsReading r = ReadStatistics(writer_.Store().Read());
+  StatisticsReading r = ReadStatistics(writer_.Store().Read(), group_);
   if (!r.problem.empty()) return r;
   const std::vector<std::string> left = writer_.Unwritten();
   const std::string failure = writer_.LastFailure();
@@ -65,10 +65,10 @@ void StatisticsKeeper::Queue(SettingsStore::Change change, SettingsWriter::Done 
 
 void StatisticsKeeper::Record(const StatisticsChange& change) {
   // Refused only when the figures do not read: the dialog tells that already.
-  Queue([change](const SettingsSnapshot& now, SettingChanges& changes) {
-    const StatisticsReading r = ReadStatistics(now);
+  Queue([change, group = group_](const SettingsSnapshot& now, SettingChanges& changes) {
+    const StatisticsReading r = ReadStatistics(now, group);
     if (!r.problem.empty()) return r.problem;
-    SetAll(Applied(r.figures, change), changes);
+    SetAll(group, Applied(r.figures, change), changes);
     return std::string();
   });
 }
@@ -81,8 +81,8 @@ std::shared_future<std::string> StatisticsKeeper::Reset(std::function<void()> tr
   auto told = std::make_shared<Told>();
   std::shared_future<std::string> outcome = told->promise.get_future().share();
   Queue(
-      [](const SettingsSnapshot&, SettingChanges& changes) {
-        SetAll(Statistics{}, changes);
+      [group = group_](const SettingsSnapshot&, SettingChanges& changes) {
+        SetAll(group, Statistics{}, changes);
         return std::string();
       },
       [told, tried = std::move(tried)](SettingsWriter::Outcome o, const std::string& why) {
