@@ -63,6 +63,9 @@ class Play {
   ErrorLogFile ErrorLog;
 
   // One call of the random source, 0 to n - 1; the listeners hear its result.
+  // The source itself, for a context of its own that draws from it unheard.
+  Random& Source() { return random_; }
+
   uint32_t Draw(uint32_t n) {
     const uint32_t result = random_(n);
     Listeners.RandomDrawn(n, result);

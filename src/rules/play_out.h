@@ -24,10 +24,12 @@ class SilentTable final : public TablePort {
 };
 
 // The human answers the computer's lead on the table as the standard
-// computer would from his seat; the trick is collected.
+// computer would from his seat; the trick is judged and collected.
 void AnswerAsHim(Data& d, Play& play);
 // The human leads from his seat as the standard computer would.
 void LeadAsHim(Data& d, Play& play);
+// Plays one move from its start: a combination, or a lead and its answer.
+void PlayOneMove(Data& d, Play& play);
 // Plays moves from the start of one until the hands are empty.
 void PlayOutDeal(Data& d, Play& play);
 
