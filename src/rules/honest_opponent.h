@@ -18,7 +18,7 @@ class HonestOpponent {
  public:
   // Worlds dealt for each choice; the strength and time against it are in
   // the benchmarks.
-  static constexpr int DefaultSamples = 40;
+  static constexpr int DefaultSamples = 320;
   int Samples = DefaultSamples;
 
   // Must hear the play of every deal it plays in.
