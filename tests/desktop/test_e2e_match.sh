@@ -6,6 +6,8 @@
 # verdict. The program writes its trace; the test reads it to know what lies
 # on the table and checks its status texts and counters, and checks pixels of
 # screenshots taken at the draw, in a deal, at a deal end and at the verdict.
+# VESK_E2E_OPPONENT=honest plays it against the honest computer, kept as the
+# opponent in the settings before the start; its match is counted apart.
 source "$(dirname "$0")/lib.sh"
 
 seed=${VESK_E2E_SEED:-11}
@@ -14,6 +16,13 @@ green="srgb(0,128,0)"
 black="srgb(0,0,0)"
 desktop_start  # an empty settings folder: this is a first start
 TRACE="$DESKTOP_HOME/trace.jsonl"
+opponent=${VESK_E2E_OPPONENT:-standard}
+SHOTS=$([ "$opponent" = honest ] && echo honest-e2e || echo e2e)
+STORE="Xol software/Vesk.conf"
+if [ "$opponent" = honest ]; then
+  mkdir -p "$XDG_CONFIG_HOME/Xol software"
+  printf '[General]\nOpponent=1\n' >"$XDG_CONFIG_HOME/$STORE"  # still a first start
+fi
 
 alive() { kill -0 "$VESK_PID" 2>/dev/null || fail "vesk ended: $(cat "$DESKTOP_HOME/vesk.out")"; }
 lines() { trace_lines; }
@@ -41,7 +50,7 @@ note "first start: the introduction"
 vesk_start --seed "$seed" --trace "$TRACE"
 intro=$(wait_window "^Introduction$")
 wait_painted "$intro"
-shot e2e-introduction
+shot "$SHOTS"-introduction
 focus_window "$intro"
 press_key Return
 wait_window_gone "^Introduction$"
@@ -70,7 +79,7 @@ fan_shown() {
   [ "$(at 24 45)" = "$green" ] || fail "the fan reaches left of x 25"
 }
 until_shown fan_shown
-keep e2e-draw
+keep "$SHOTS"-draw
 # (200, 50): (200 - 25) / 12 rounds to 15, so the pick is pack position 21.
 n=$(lines)
 release 200 50
@@ -88,7 +97,7 @@ draw_result_shown() {
   [ "$(at 210 190)" = "$black" ] || fail "no card frame at the computer's drawn card (210, 190)"
 }
 until_shown draw_result_shown
-keep e2e-draw-result
+keep "$SHOTS"-draw-result
 press_continue
 sync_input
 
@@ -110,7 +119,7 @@ choose() {
   if [ "${seen_choice:-}" != 1 ]; then
     seen_choice=1
     until_shown in_deal_shown
-    keep e2e-in-deal
+    keep "$SHOTS"-in-deal
   fi
   press_continue
   wait_lines "$n"
@@ -161,7 +170,7 @@ for round in $(seq 1 1000); do
         ;;
       move)
         until_shown check_trick "$n"
-        if [ "${kept_trick:-}" != 1 ]; then kept_trick=1; keep e2e-trick; fi
+        if [ "${kept_trick:-}" != 1 ]; then kept_trick=1; keep "$SHOTS"-trick; fi
         press_continue
         pressed=$n
         sync_input
@@ -171,7 +180,7 @@ for round in $(seq 1 1000); do
         until_shown check_marks "$n"
         if [ "${kept_end:-}" != 1 ] && [ "$(num my_windows "$n")$(num his_windows "$n")" != 00 ]; then
           kept_end=1
-          keep e2e-deal-end
+          keep "$SHOTS"-deal-end
         fi
         press_continue
         pressed=$n
@@ -196,7 +205,7 @@ verdict_shown() {
   done
 }
 until_shown verdict_shown
-keep e2e-verdict
+keep "$SHOTS"-verdict
 exit_from_menu "$WID"
 [ "${kept_end:-}" = 1 ] || fail "no deal end with window marks was seen"
 
@@ -232,5 +241,14 @@ for b in bad:
     print(b, file=sys.stderr)
 sys.exit(1 if bad else 0)
 EOF
+if [ "$opponent" = honest ]; then
+  note "the honest computer's match is counted in its own group"
+  # A value of a group of the settings file.
+  group_value() { sed -n "/^\[$1\]/,/^\[/s/^$2=//p" "$XDG_CONFIG_HOME/$STORE" | head -n 1; }
+  won=$(group_value "Statistics%20Honest" Won) lost=$(group_value "Statistics%20Honest" Lost)
+  [ $((${won:-0} + ${lost:-0})) = 1 ] || fail "the honest match was not counted: $(cat "$XDG_CONFIG_HOME/$STORE")"
+  [ -z "$(group_value Statistics Won)$(group_value Statistics Lost)" ] || fail "it was counted against the standard computer"
+  [ "$(settings_value "$STORE" Opponent)" = 1 ] || fail "the opponent chosen was not kept"
+fi
 note "ok: $round rounds"
 echo "e2e match: all checks passed"
