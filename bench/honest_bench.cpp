@@ -4,12 +4,15 @@
 // other hand and the pack), and the standard against itself as the yardstick
 // of the seats. For each number of worlds per choice: the share of matches
 // the computer's seat wins, and the time of every weighed choice on this core
-// (the handler that makes it, painting included), median and 99th percentile.
+// (the handler that makes it, painting included), median and 99th percentile,
+// both as the clock on the wall passes and as this thread's processor time:
+// on a shared machine the wall clock also counts the time others took the core.
 //
 //   honest_bench [--matches N] [--samples 10,20,40] [--seed S] [--no-standard]
 #include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -25,8 +28,14 @@ namespace {
 
 struct Result {
   long matches = 0, wins = 0, deals = 0;
-  std::vector<double> ms;  // one per weighed choice
+  std::vector<double> ms, cpuMs;  // one per weighed choice
 };
+
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 Result Play(vesk::Opponent opponent, int samples, long matches, uint64_t seed) {
   using Clock = std::chrono::steady_clock;
@@ -43,10 +52,14 @@ Result Play(vesk::Opponent opponent, int samples, long matches, uint64_t seed) {
     const vesk::Phase was = vesk::CurrentPhase(form);
     vesk::Event made = vesk::Event::Continue;
     const auto start = Clock::now();
+    const double cpuStart = ThreadMs();
     const bool acted = seeing.Act(made);
+    const double cpu = ThreadMs() - cpuStart;
     const auto took = Clock::now() - start;
-    if (form.Honest.Decisions() != before)
+    if (form.Honest.Decisions() != before) {
       r.ms.push_back(std::chrono::duration<double, std::milli>(took).count());
+      r.cpuMs.push_back(cpu);
+    }
     const vesk::Phase now = vesk::CurrentPhase(form);
     if (now == vesk::Phase::DealScored && was != now) ++r.deals;
     if (acted) continue;
@@ -70,8 +83,9 @@ double Quantile(std::vector<double> v, double q) {
 
 void Print(const char* who, int samples, const Result& r) {
   const double share = r.matches ? 100.0 * static_cast<double>(r.wins) / static_cast<double>(r.matches) : 0;
-  std::printf("%-9s %7d %8ld %7ld %7.1f %%  %9zu %9.3f %9.3f %9.3f\n", who, samples, r.matches, r.deals,
-              share, r.ms.size(), Quantile(r.ms, 0.5), Quantile(r.ms, 0.99), Quantile(r.ms, 1.0));
+  std::printf("%-9s %7d %8ld %7ld %7.1f %%  %9zu %9.3f %9.3f %9.3f %9.3f %9.3f\n", who, samples, r.matches,
+              r.deals, share, r.ms.size(), Quantile(r.ms, 0.5), Quantile(r.ms, 0.99), Quantile(r.ms, 1.0),
+              Quantile(r.cpuMs, 0.5), Quantile(r.cpuMs, 0.99));
   std::fflush(stdout);
 }
 
@@ -104,7 +118,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::printf("computer  samples  matches   deals  its wins  choices  median ms    p99 ms    max ms\n");
+  std::printf("                                                          wall clock, ms            processor, ms\n");
+  std::printf("computer  samples  matches   deals  its wins    choices    median       p99       max    median       p99\n");
   if (standard) Print("standard", 0, Play(vesk::Opponent::Standard, 0, matches, seed));
   for (const int s : samples) Print("honest", s, Play(vesk::Opponent::Honest, s, matches, seed));
   return 0;
