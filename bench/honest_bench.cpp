@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The honest computer's strength and speed, side by side in one run: whole
 // matches through the table's handlers, the honest computer in the
 // computer's seat against the standard one in the human's (which sees the

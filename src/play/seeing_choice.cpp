@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/seeing_choice.h"
 
 #include "rules/play_out.h"

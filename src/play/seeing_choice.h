@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard computer in the human's seat: what it would lay, seeing the
 // computer's hand and the pack as it does from its own seat. Self-play and the

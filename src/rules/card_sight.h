@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the computer has seen of a deal, as a player at the table sees it: the
 // cards played and shown, the face-up trump card, the two cards turned up in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The honest computer: it sees only what a player at the table sees. At each
 // of its choices it deals the cards it has not seen into many worlds that fit

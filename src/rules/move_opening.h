@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a move opens: both hands are arranged, then a hand of one suit is shown
 // before three aces, and the leader's before the other's; without one the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who plays the computer's seat: the standard computer, which sees the
 // human's hand and the next cards of the pack, or the honest one, which sees

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules are written for the computer's seat. Swapping the two sides of the
 // state lets the same rules play the human's seat: the default play of both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing a deal to its end without a table: the standard play for both
 // seats, the human's through the swapped sides. The honest computer judges

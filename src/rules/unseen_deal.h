@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One world the computer cannot tell from the real one: the cards it has not
 // seen dealt at random to the human's unknown cards and to the pack's unknown

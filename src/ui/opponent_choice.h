@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The opponent the player has chosen in "&Game" -> "&Opponent", kept between
 // runs; it plays from the next match on.

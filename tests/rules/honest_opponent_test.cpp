@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The honest computer chooses from what a player sees: the same open table
 // gives the same choice however the hidden cards lie.
 #include "rules/honest_opponent.h"

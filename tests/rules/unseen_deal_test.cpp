@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worlds the honest computer plays its choices out in: whatever it has
 // seen stays where it saw it, every card it has not seen is dealt exactly
 // once into the places it cannot see, and the human never gets a hand he

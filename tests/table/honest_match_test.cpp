@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole matches against the honest computer through the handlers a person
 // reaches, every rule checked after every event; a seed pins the whole game;
 // the opponent chosen takes its seat at the next match, not in the one in play.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opponent as the player chooses and keeps it: restored at the start, a
 // bad value told and the standard computer playing, a choice kept for the
 // next match; and the honest computer's matches counted in a group of their
