@@ -7,14 +7,13 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
 #include "play/table_driver.h"
 #include "support/row_name.h"
+#include "support/settings_file.h"
 #include "rules/random.h"
 #include "ui/main_window.h"
 #include "ui/opponent_choice.h"
@@ -25,31 +24,10 @@
 namespace vesk {
 namespace {
 
-class SettingsFile {
- public:
-  std::string Path() const { return dir_.filePath(QStringLiteral("Vesk.conf")).toStdString(); }
-  void Put(const QByteArray& bytes) const {
-    QFile f(QString::fromStdString(Path()));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  QByteArray Get() const {
-    QFile f(QString::fromStdString(Path()));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-
- private:
-  QTemporaryDir dir_;
-};
+using test::SettingsFile;
 
 StartUpSeams SeamsOn(const SettingsFile& file, std::vector<std::string>& messages) {
-  StartUpSeams seams;
-  seams.messageBox = [&messages](const std::string& m) { messages.push_back(m); };
-  seams.execDialog = [](QDialog&) {};
-  seams.store = std::make_unique<SettingsStore>(file.Path());
-  seams.totalMemory = [] { return std::optional<uint64_t>(1 << 30); };
-  seams.dpr = 1;
-  return seams;
+  return test::SeamsOn(file, [&messages](const std::string& m) { messages.push_back(m); });
 }
 
 struct KeptRow {

@@ -7,6 +7,7 @@
 #include "support/settled.h"
 #include "support/unprivileged.h"
 #include "support/started.h"
+#include "support/settings_file.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,22 +36,7 @@
 namespace vesk {
 namespace {
 
-class StatisticsFile {
- public:
-  std::string Path() const { return dir_.filePath(QStringLiteral("Vesk.conf")).toStdString(); }
-  void Put(const QByteArray& bytes) const {
-    QFile f(QString::fromStdString(Path()));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
-  QByteArray Get() const {
-    QFile f(QString::fromStdString(Path()));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
-
- private:
-  QTemporaryDir dir_;
-};
+using StatisticsFile = test::SettingsFile;
 
 const StatisticsChange DecidingWin{true, 0, 3, MatchOutcome::Won};
 const StatisticsChange DecidingLoss{true, 6, 1, MatchOutcome::Lost};
