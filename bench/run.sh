@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark once, on demand (never as a test):
 #   bench/run.sh [BUILD_DIR]      default: build/bench, the bench preset
-# Builds a non-sanitized Release there, measures self-play deals per second and
-# the handlers' time per call pinned to one core, then start-up to the first
+# Builds a non-sanitized Release there, measures self-play deals per second,
+# the honest computer's strength and time per choice and the handlers' time
+# per call pinned to one core, then start-up to the first
 # frame and resident memory of vesk against a minimal Qt window under a
 # private Xvfb. Self-play is also measured side by side with a Release build of
 # the reference commit (VESK_BENCH_REFERENCE, default e79835d) made in
@@ -18,7 +19,7 @@ cmake -S "$SRC" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESK_SANITIZE=
   -DVESK_TESTS=OFF -DVESK_BENCH=ON >/dev/null
 JOBS=${VESK_BENCH_JOBS:-6}
 cmake --build "$BUILD" -j "$JOBS" --target vesk minimal_window selfplay_bench handlers_bench startup_bench \
-  zoom_step_bench zoom_startup_bench exit_bench
+  zoom_step_bench zoom_startup_bench exit_bench honest_bench
 
 # The reference, from the commit's own files: nothing of this tree in it.
 REF_COMMIT=${VESK_BENCH_REFERENCE:-e79835d}
@@ -55,6 +56,8 @@ for round in 1 2 3 4 5; do
   printf 'round %d: %s %.0f deals/s, this tree %.0f deals/s, ratio %s\n' "$round" "$REF_COMMIT" "$ref" "$now" "$ratio"
 done
 printf '%s\n' "${ratios[@]}" | sort -n | awk '{ r[NR] = $1 } END { printf "ratio: %s to %s, median %s\n", r[1], r[NR], r[int((NR + 1) / 2)] }'
+echo "== the honest computer against the standard one, 10000 matches (target: 60 % won, median under 20 ms, p99 under 50 ms)"
+pin "$BUILD/bin/honest_bench" --matches "${VESK_BENCH_HONEST_MATCHES:-10000}" | tee "$OUT/honest.txt"
 echo "== handlers, time per call (target: median under 0.2 ms)"
 pin "$BUILD/bin/handlers_bench" --benchmark_out="$OUT/handlers.json" --benchmark_out_format=json
 

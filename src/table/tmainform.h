@@ -170,8 +170,8 @@ class TMainForm : public TablePort {
   PaintLog paints_;  // of PaintBox, BG0 and BG1, in that order
   std::optional<Pictures> spare_;  // the pictures at the ratio before
   Point drawClick_{};  // the release that picked from the fan, for the listeners
-  bool matchRunning_ = false;
-  Opponent current_ = Opponent::Standard;  // a match has begun and its verdict is not shown
+  bool matchRunning_ = false;  // a match has begun and its verdict is not shown
+  Opponent current_ = Opponent::Standard;  // who plays in the match begun last
 };
 
 }  // namespace vesk
