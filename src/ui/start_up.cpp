@@ -207,7 +207,7 @@ void Program::KeepChoice(const std::string& noun, const SettingKey& key, int64_t
                      "\n\nIt is kept and written as soon as the settings file can be written.");
             return;
           }
-          // Told once: every step of the zoom would tell it again.
+          // Told once for each value: every step of the zoom would tell it again.
           if (notKeptTold) return;
           notKeptTold = true;
           Message("The " + noun + " could not be kept.\n\n" + why + "\n\nNothing in the settings has been changed.");
