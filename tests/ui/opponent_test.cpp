@@ -14,6 +14,7 @@
 #include "play/table_driver.h"
 #include "support/row_name.h"
 #include "support/settings_file.h"
+#include "support/settled.h"
 #include "rules/random.h"
 #include "ui/main_window.h"
 #include "ui/opponent_choice.h"
@@ -46,7 +47,7 @@ TEST_P(OpponentKept, IsRestoredAtTheStartAndPlaysFromTheFirstMatch) {
   std::vector<std::string> messages;
   Program program(Options{uint64_t{4}}, SeamsOn(file, messages));
   ASSERT_TRUE(program.Create());
-  program.FormShow();
+  test::FormShown(program);
   EXPECT_EQ(program.Form().CurrentOpponent(), row.restored);
   EXPECT_EQ(program.Window()->HonestOpponentAction()->isChecked(), row.restored == Opponent::Honest);
   EXPECT_EQ(program.Window()->StandardOpponentAction()->isChecked(), row.restored == Opponent::Standard);
@@ -76,10 +77,11 @@ TEST(OpponentMenu, TakesEffectAtTheNextMatchAndIsKept) {
   std::vector<std::string> messages;
   Program program(Options{uint64_t{4}}, SeamsOn(file, messages));
   ASSERT_TRUE(program.Create());
-  program.FormShow();
+  test::FormShown(program);
   MainWindow& w = *program.Window();
   const std::string status0 = program.Form().Status(0), title = w.windowTitle().toStdString();
   w.HonestOpponentAction()->trigger();
+  test::Settle(program);
   EXPECT_TRUE(file.Get().contains("Opponent=1\n")) << file.Get().constData();
   EXPECT_EQ(program.Form().CurrentOpponent(), Opponent::Standard) << "not under the player's feet";
   EXPECT_EQ(program.Form().Status(0), status0);
@@ -88,6 +90,7 @@ TEST(OpponentMenu, TakesEffectAtTheNextMatchAndIsKept) {
   EXPECT_EQ(program.Form().CurrentOpponent(), Opponent::Honest);
   EXPECT_EQ(w.windowTitle().toStdString(), title) << "the title never names the opponent";
   w.StandardOpponentAction()->trigger();
+  test::Settle(program);
   EXPECT_TRUE(file.Get().contains("Opponent=0\n")) << file.Get().constData();
   EXPECT_TRUE(messages.empty());
 }
@@ -109,12 +112,13 @@ TEST(OpponentStatistics, HonestMatchesAreCountedApartAndShownBeside) {
   Program program(Options{uint64_t{4}}, std::move(seams));
   ASSERT_TRUE(program.Create());
   program.Form().Honest.Samples = 8;  // quick under the sanitizers
-  program.FormShow();
+  test::FormShown(program);
   TableDriver drive(program.Form());
   Random person(9);
   std::string step;
   for (int i = 0; i < 5000 && step.empty(); ++i) step = drive.Step(person);
   ASSERT_EQ(step, "idle") << "the match was not played to its verdict";
+  test::Settle(program);
   program.Window()->StatisticsAction()->trigger();
   EXPECT_EQ(honestPlayed, "1");
   EXPECT_EQ(standardPlayed, "0");
