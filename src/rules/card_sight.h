@@ -13,12 +13,6 @@
 
 namespace vesk {
 
-inline Hand EmptyHand() {
-  Hand h;
-  for (Card& c : h) c = EmptyCard;
-  return h;
-}
-
 // At one decision of the computer: every card it has not seen and the places
 // they may be in.
 struct Unseen {

@@ -15,6 +15,13 @@ namespace vesk {
 using Hand = Slots<Card, 3>;
 using PackCards = Slots<Card, 42>;
 
+// Three empty slots.
+inline Hand EmptyHand() {
+  Hand h;
+  for (Card& c : h) c = EmptyCard;
+  return h;
+}
+
 struct Data {
   PackCards Pack{};
   uint16_t PackPos = 0;

@@ -27,12 +27,6 @@ Point Middle(Point corner) { return {corner.X + SlotMiddle.X, corner.Y + SlotMid
 
 Rect Span(Point first, Point last) { return {first.X, first.Y, last.X + CardWidth, last.Y + CardHeight}; }
 
-Hand EmptyHand() {
-  Hand h;
-  for (Card& c : h) c = EmptyCard;
-  return h;
-}
-
 int RealCards(const Hand& h) {
   int n = 0;
   for (int k = 1; k <= 3; ++k) n += IsReal(h[k]) ? 1 : 0;

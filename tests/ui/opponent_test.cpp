@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <string>
@@ -120,6 +121,7 @@ TEST(OpponentStatistics, HonestMatchesAreCountedApartAndShownBeside) {
   ASSERT_EQ(step, "idle") << "the match was not played to its verdict";
   test::Settle(program);
   program.Window()->StatisticsAction()->trigger();
+  QCoreApplication::processEvents();  // the dialog opens queued
   EXPECT_EQ(honestPlayed, "1");
   EXPECT_EQ(standardPlayed, "0");
 
