@@ -12,7 +12,7 @@
 namespace vesk {
 
 TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Introduction"));
+  setWindowTitle(tr("Introduction"));
   // A dialog frame with a title and no caption buttons: OK is the way out.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(510, 358);
@@ -37,7 +37,7 @@ TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
     f.setPointSize(12);
     Memo1->setFont(f);
   }
-  Memo1->setPlainText(QString::fromUtf8(product::IntroductionText));
+  Memo1->setPlainText(tr(product::IntroductionText));
 
   StaticText1 = new QLabel(this);
   StaticText1->setGeometry(200, 296, 108, 20);
@@ -52,7 +52,7 @@ TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
   if (needed > StaticText1->width())
     StaticText1->setGeometry(200 + 54 - needed / 2, 296, needed, 20);
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn = new QPushButton(tr("OK"), this);
   OKBtn->setGeometry(215, 324, 75, 25);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);

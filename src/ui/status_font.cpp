@@ -58,6 +58,9 @@ int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts, int
 
 namespace {
 
+// Narrower than this a face is hard to read.
+constexpr int MinimumStretch = 60;
+
 // The candidate ChooseStatusFont picks, or none when no candidate is installed.
 std::optional<FaceCandidate> ChosenCandidate(const QFont& base, const std::vector<std::string>& texts,
                                              int panelWidth) {
@@ -73,6 +76,16 @@ std::optional<FaceCandidate> ChosenCandidate(const QFont& base, const std::vecto
       bestWidth = width;
     }
   }
+  if (!best) return best;
+  // A translation longer than any face holds: the narrowest is narrowed
+  // further, as far as it stays readable, rather than cutting a text.
+  const int designed = best->stretch;
+  for (int stretch = designed * panelWidth / std::max(1, bestWidth); stretch >= MinimumStretch; --stretch) {
+    FaceCandidate narrowed = *best;
+    narrowed.stretch = std::min(stretch, designed);
+    if (PanelTextWidth(Candidate(base, narrowed), texts) <= panelWidth) return narrowed;
+  }
+  best->stretch = MinimumStretch;
   return best;
 }
 
@@ -141,5 +154,24 @@ StatusFaceChoice ChooseStatusFaces(const QFont& base, const std::vector<std::str
 }
 
 QFont StatusFontOf(const QFont& base, const StatusFaceChoice& choice) { return FontOf(base, choice.chosen); }
+
+QFont NarrowedToFit(QFont font, const std::vector<std::string>& texts, int room) {
+  auto widest = [&texts](const QFont& f) {
+    const QFontMetrics fm(f);
+    int w = 0;
+    for (const std::string& t : texts) w = std::max(w, fm.horizontalAdvance(QString::fromStdString(t)));
+    return w;
+  };
+  const int width = widest(font);
+  if (width <= room) return font;
+  const int designed = font.stretch() > 0 ? font.stretch() : 100;
+  for (int stretch = std::min(designed - 1, designed * room / std::max(1, width)); stretch > MinimumStretch;
+       --stretch) {
+    font.setStretch(stretch);
+    if (widest(font) <= room) return font;
+  }
+  font.setStretch(MinimumStretch);
+  return font;
+}
 
 }  // namespace vesk

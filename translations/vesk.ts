@@ -1,0 +1,462 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The start counter could not be kept.
+
+%1
+
+Nothing in the settings has been changed. &quot;New deal&quot; in the &quot;Game&quot; menu starts a match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the trace file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trace stopped being written to %1: %2. The game goes on without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zoom could not be restored.
+
+%1
+
+The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zoom could not be kept.
+
+%1
+
+Nothing in the settings has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The value %1 in the settings file %2 is %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value %1 in the group %2 of the settings file %3 is %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, which is not a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, which is out of range: it must be from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, which is not one of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: its folder cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: another copy of the program keeps it locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Nothing more is counted until you reset the statistics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing more is counted until the settings file is mended or removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last change to the statistics could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Dealing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;re choosing who&apos;s gonna lead first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the pack to choose your card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I am leading first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are leading first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the card to play with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose another card or cancel the lead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trick is mine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trick is yours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I HAVE GOT VESK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I HAVE GOT MOLODKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I HAVE GOT MOSCOW VESK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT VESK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT MOLODKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT MOSCOW VESK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUT YOU HAVE BEATEN IT!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUT I HAVE BEATEN IT!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;ve got the eggs! Replaying...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I HAVE LOST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOU HAVE LOST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WITH ADDITIONAL WINDOWS!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My card                 Your one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System is out of resources!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-st play is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-nd play is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-rd play is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-th play is finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&apos;ve got %1 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve got %1 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Critical error!  Send file &quot;%1&quot; to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The log could not be written to &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vesk::HelpWindow</name>
+    <message>
+        <source>Vesk Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: topic %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: topic %1 (%2) is missing from the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vesk::MainWindow</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New deal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table could not be shown at %1 %.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vesk::StatisticsDialog</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 won in a row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lost in a row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2 per finished match)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share won:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current run:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest winning run:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest losing run:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deals played:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows you received:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows the computer received:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unfinished matches:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A match left by &quot;New deal&quot; or by closing the window before its last deal is scored is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics could not be reset.
+
+%1
+
+They are as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset the statistics? Every figure goes back to 0, and this cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TAboutDlg</name>
+    <message>
+        <source>Memory available to Winblows:    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Vesk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Vesk&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for Microshaft Winblows 95</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free software
+by Xol software</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TFirstStartDlg</name>
+    <message>
+        <source>Introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Vesk, the card game for two:
+you against the computer.
+
+This game is free: you owe nobody anything for it.
+
+We would like to know what you think of it. Please
+write to us with your opinion, your remarks and your
+suggestions, and tell us what the computer did wrong.
+We would be glad of help of any kind, too.
+
+You may pass the game on to your friends as free
+software, as long as it stays free for them as well.
+
+The rules are in the help: menu &quot;?&quot;, &quot;Contents&quot;.
+Our address is below. Have a good game!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

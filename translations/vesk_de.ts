@@ -1,0 +1,493 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The start counter could not be kept.
+
+%1
+
+Nothing in the settings has been changed. &quot;New deal&quot; in the &quot;Game&quot; menu starts a match.</source>
+        <translation>Der Startzähler konnte nicht gespeichert werden.
+
+%1
+
+An den Einstellungen wurde nichts geändert. „Neue Partie“ im Menü „Spiel“ beginnt eine Partie.</translation>
+    </message>
+    <message>
+        <source>the trace file</source>
+        <translation>die Protokolldatei</translation>
+    </message>
+    <message>
+        <source>The trace stopped being written to %1: %2. The game goes on without it.</source>
+        <translation>Das Protokoll des Spiels wird nicht mehr nach %1 geschrieben: %2. Das Spiel geht ohne es weiter.</translation>
+    </message>
+    <message>
+        <source>The zoom could not be restored.
+
+%1
+
+The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kept.</source>
+        <translation>Die Vergrößerung konnte nicht wiederhergestellt werden.
+
+%1
+
+Der Tisch wird in 100 % gezeigt. Die im Menü „Ansicht“ gewählte Vergrößerung wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>The zoom could not be kept.
+
+%1
+
+Nothing in the settings has been changed.</source>
+        <translation>Die Vergrößerung konnte nicht gespeichert werden.
+
+%1
+
+An den Einstellungen wurde nichts geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The value %1 in the settings file %2 is %3</source>
+        <translation>Der Wert %1 in der Einstellungsdatei %2 ist %3</translation>
+    </message>
+    <message>
+        <source>The value %1 in the group %2 of the settings file %3 is %4</source>
+        <translation>Der Wert %1 in der Gruppe %2 der Einstellungsdatei %3 ist %4</translation>
+    </message>
+    <message>
+        <source>, which is not a whole number.</source>
+        <translation> und damit keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>, which is out of range: it must be from %1 to %2.</source>
+        <translation> und liegt damit außerhalb des Bereichs: Er muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>, which is not one of %1.</source>
+        <translation> und damit keiner der Werte %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: its folder cannot be made.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden: Ihr Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: another copy of the program keeps it locked.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden: Eine andere Kopie des Programms hält sie gesperrt.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Nothing more is counted until you reset the statistics.</source>
+        <translation>Es wird nichts mehr gezählt, bis du die Statistik zurücksetzt.</translation>
+    </message>
+    <message>
+        <source>Nothing more is counted until the settings file is mended or removed.</source>
+        <translation>Es wird nichts mehr gezählt, bis die Einstellungsdatei repariert oder entfernt ist.</translation>
+    </message>
+    <message>
+        <source>The last change to the statistics could not be written.</source>
+        <translation>Die letzte Änderung der Statistik konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Dealing...</source>
+        <translation>Es wird gegeben...</translation>
+    </message>
+    <message>
+        <source>We&apos;re choosing who&apos;s gonna lead first</source>
+        <translation>Wir losen aus, wer zuerst ausspielt</translation>
+    </message>
+    <message>
+        <source>Click the pack to choose your card</source>
+        <translation>Zieh eine Karte aus dem Stapel</translation>
+    </message>
+    <message>
+        <source>I am leading first</source>
+        <translation>Ich spiele zuerst aus</translation>
+    </message>
+    <message>
+        <source>You are leading first</source>
+        <translation>Du spielst zuerst aus</translation>
+    </message>
+    <message>
+        <source>My turn</source>
+        <translation>Ich bin dran</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Du bist dran</translation>
+    </message>
+    <message>
+        <source>Choose the card to play with</source>
+        <translation>Wähle die Karte, die du spielst</translation>
+    </message>
+    <message>
+        <source>Choose another card or cancel the lead</source>
+        <translation>Andere Karte wählen oder zurücknehmen</translation>
+    </message>
+    <message>
+        <source>The trick is mine</source>
+        <translation>Der Stich gehört mir</translation>
+    </message>
+    <message>
+        <source>The trick is yours</source>
+        <translation>Der Stich gehört dir</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT VESK</source>
+        <translation>ICH HABE VESK</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT MOLODKA</source>
+        <translation>ICH HABE MOLODKA</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT MOSCOW VESK</source>
+        <translation>ICH HABE MOSKAUER VESK</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT VESK</source>
+        <translation>DU HAST VESK</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT MOLODKA</source>
+        <translation>DU HAST MOLODKA</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT MOSCOW VESK</source>
+        <translation>DU HAST MOSKAUER VESK</translation>
+    </message>
+    <message>
+        <source>BUT YOU HAVE BEATEN IT!</source>
+        <translation>ABER DU HAST IHN GESCHLAGEN!</translation>
+    </message>
+    <message>
+        <source>BUT I HAVE BEATEN IT!</source>
+        <translation>ABER ICH HABE IHN GESCHLAGEN!</translation>
+    </message>
+    <message>
+        <source>We&apos;ve got the eggs! Replaying...</source>
+        <translation>60 zu 60! Es wird neu gegeben...</translation>
+    </message>
+    <message>
+        <source>I HAVE LOST</source>
+        <translation>ICH HABE VERLOREN</translation>
+    </message>
+    <message>
+        <source>YOU HAVE LOST</source>
+        <translation>DU HAST VERLOREN</translation>
+    </message>
+    <message>
+        <source>WITH ADDITIONAL WINDOWS!</source>
+        <translation>MIT ZUSÄTZLICHEN FENSTERN!</translation>
+    </message>
+    <message>
+        <source>My card                 Your one</source>
+        <translation>Meine Karte            Deine</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>System is out of resources!</source>
+        <translation>Das System hat keine Ressourcen mehr!</translation>
+    </message>
+    <message>
+        <source>%1-st play is finished</source>
+        <translation>%1. Runde ist beendet</translation>
+    </message>
+    <message>
+        <source>%1-nd play is finished</source>
+        <translation>%1. Runde ist beendet</translation>
+    </message>
+    <message>
+        <source>%1-rd play is finished</source>
+        <translation>%1. Runde ist beendet</translation>
+    </message>
+    <message>
+        <source>%1-th play is finished</source>
+        <translation>%1. Runde ist beendet</translation>
+    </message>
+    <message>
+        <source>I&apos;ve got %1 points</source>
+        <translation>Ich habe %1 Punkte</translation>
+    </message>
+    <message>
+        <source>You&apos;ve got %1 points</source>
+        <translation>Du hast %1 Punkte</translation>
+    </message>
+    <message>
+        <source>Critical error!  Send file &quot;%1&quot; to %2</source>
+        <translation>Schwerer Fehler!  Schicke die Datei „%1“ an %2</translation>
+    </message>
+    <message>
+        <source>The log could not be written to &quot;%1&quot;: %2.</source>
+        <translation>Das Fehlerprotokoll konnte nicht nach „%1“ geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::HelpWindow</name>
+    <message>
+        <source>Vesk Help</source>
+        <translation>Vesk-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: topic %1 does not exist.</source>
+        <translation>Die Hilfe kann nicht gezeigt werden: Das Thema %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: topic %1 (%2) is missing from the program.</source>
+        <translation>Die Hilfe kann nicht gezeigt werden: Das Thema %1 (%2) fehlt im Programm.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::MainWindow</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New deal</source>
+        <translation>&amp;Neue Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>The table could not be shown at %1 %.</source>
+        <translation>Der Tisch konnte nicht in %1 % gezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::StatisticsDialog</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <source>%1 won in a row</source>
+        <translation>%1 gewonnen in Folge</translation>
+    </message>
+    <message>
+        <source>%1 lost in a row</source>
+        <translation>%1 verloren in Folge</translation>
+    </message>
+    <message>
+        <source>%1 (%2 per finished match)</source>
+        <translation>%1 (%2 je beendete Partie)</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Matches played:</source>
+        <translation>Gespielte Partien:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Gewonnen:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Verloren:</translation>
+    </message>
+    <message>
+        <source>Share won:</source>
+        <translation>Anteil gewonnen:</translation>
+    </message>
+    <message>
+        <source>Current run:</source>
+        <translation>Aktuelle Serie:</translation>
+    </message>
+    <message>
+        <source>Longest winning run:</source>
+        <translation>Längste Gewinnserie:</translation>
+    </message>
+    <message>
+        <source>Longest losing run:</source>
+        <translation>Längste Verlustserie:</translation>
+    </message>
+    <message>
+        <source>Deals played:</source>
+        <translation>Gespielte Runden:</translation>
+    </message>
+    <message>
+        <source>Windows you received:</source>
+        <translation>Deine Fenster:</translation>
+    </message>
+    <message>
+        <source>Windows the computer received:</source>
+        <translation>Fenster des Computers:</translation>
+    </message>
+    <message>
+        <source>Unfinished matches:</source>
+        <translation>Unbeendete Partien:</translation>
+    </message>
+    <message>
+        <source>A match left by &quot;New deal&quot; or by closing the window before its last deal is scored is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run.</source>
+        <translation>Eine Partie, die mit „Neue Partie“ oder durch Schließen des Fensters verlassen wird, bevor ihre letzte Runde gewertet ist, bleibt unbeendet: Sie zählt weder als gewonnen noch als verloren und unterbricht oder verlängert keine Serie.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The statistics could not be reset.
+
+%1
+
+They are as they were.</source>
+        <translation>Die Statistik konnte nicht zurückgesetzt werden.
+
+%1
+
+Sie ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Reset the statistics? Every figure goes back to 0, and this cannot be undone.</source>
+        <translation>Statistik zurücksetzen? Alle Zahlen gehen auf 0 zurück, und das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TAboutDlg</name>
+    <message>
+        <source>Memory available to Winblows:    </source>
+        <translation>Verfügbarer Speicher für Winblows:    </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>About Vesk</source>
+        <translation>Über Vesk</translation>
+    </message>
+    <message>
+        <source>Card game</source>
+        <translation>Kartenspiel</translation>
+    </message>
+    <message>
+        <source>&apos;Vesk&apos;</source>
+        <translation>„Vesk“</translation>
+    </message>
+    <message>
+        <source>for Microshaft Winblows 95</source>
+        <translation>für Microshaft Winblows 95</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Free software
+by Xol software</source>
+        <translation>Freie Software
+von Xol software</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TFirstStartDlg</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Welcome to Vesk, the card game for two:
+you against the computer.
+
+This game is free: you owe nobody anything for it.
+
+We would like to know what you think of it. Please
+write to us with your opinion, your remarks and your
+suggestions, and tell us what the computer did wrong.
+We would be glad of help of any kind, too.
+
+You may pass the game on to your friends as free
+software, as long as it stays free for them as well.
+
+The rules are in the help: menu &quot;?&quot;, &quot;Contents&quot;.
+Our address is below. Have a good game!</source>
+        <translation>Willkommen bei Vesk, dem Kartenspiel für zwei:
+du gegen den Computer.
+
+Dieses Spiel ist frei: Du schuldest niemandem etwas dafür.
+
+Wir möchten gern wissen, was du davon hältst. Bitte
+schreib uns deine Meinung, deine Anmerkungen und deine
+Vorschläge, und sag uns, was der Computer falsch gemacht hat.
+Über Hilfe jeder Art freuen wir uns auch.
+
+Du darfst das Spiel als freie Software an Freunde
+weitergeben, solange es auch für sie frei bleibt.
+
+Die Regeln stehen in der Hilfe: Menü „?“, „Inhalt“.
+Unsere Adresse steht unten. Viel Spaß beim Spiel!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,493 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The start counter could not be kept.
+
+%1
+
+Nothing in the settings has been changed. &quot;New deal&quot; in the &quot;Game&quot; menu starts a match.</source>
+        <translation>Le compteur de démarrages n’a pas pu être conservé.
+
+%1
+
+Rien n’a été modifié dans les réglages. « Nouvelle partie » dans le menu « Jeu » commence une partie.</translation>
+    </message>
+    <message>
+        <source>the trace file</source>
+        <translation>le fichier de trace</translation>
+    </message>
+    <message>
+        <source>The trace stopped being written to %1: %2. The game goes on without it.</source>
+        <translation>La trace n’est plus écrite dans %1 : %2. Le jeu continue sans elle.</translation>
+    </message>
+    <message>
+        <source>The zoom could not be restored.
+
+%1
+
+The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kept.</source>
+        <translation>Le zoom n’a pas pu être rétabli.
+
+%1
+
+La table est affichée à 100 %. Le zoom choisi dans le menu « Affichage » est conservé.</translation>
+    </message>
+    <message>
+        <source>The zoom could not be kept.
+
+%1
+
+Nothing in the settings has been changed.</source>
+        <translation>Le zoom n’a pas pu être conservé.
+
+%1
+
+Rien n’a été modifié dans les réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The value %1 in the settings file %2 is %3</source>
+        <translation>La valeur %1 du fichier de réglages %2 vaut %3</translation>
+    </message>
+    <message>
+        <source>The value %1 in the group %2 of the settings file %3 is %4</source>
+        <translation>La valeur %1 du groupe %2 du fichier de réglages %3 vaut %4</translation>
+    </message>
+    <message>
+        <source>, which is not a whole number.</source>
+        <translation>, ce qui n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>, which is out of range: it must be from %1 to %2.</source>
+        <translation>, ce qui est hors limites : elle doit être comprise entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>, which is not one of %1.</source>
+        <translation>, ce qui n’est pas l’une des valeurs %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read.</source>
+        <translation>Le fichier de réglages %1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read.</source>
+        <translation>Le fichier de réglages %1 est endommagé et n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>Le fichier de réglages %1 n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: its folder cannot be made.</source>
+        <translation>Le fichier de réglages %1 n’a pas pu être écrit : son dossier ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: another copy of the program keeps it locked.</source>
+        <translation>Le fichier de réglages %1 n’a pas pu être écrit : une autre copie du programme le garde verrouillé.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Nothing more is counted until you reset the statistics.</source>
+        <translation>Plus rien n’est compté tant que vous ne remettez pas les statistiques à zéro.</translation>
+    </message>
+    <message>
+        <source>Nothing more is counted until the settings file is mended or removed.</source>
+        <translation>Plus rien n’est compté tant que le fichier de réglages n’est pas réparé ou supprimé.</translation>
+    </message>
+    <message>
+        <source>The last change to the statistics could not be written.</source>
+        <translation>La dernière modification des statistiques n’a pas pu être écrite.</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Dealing...</source>
+        <translation>Distribution...</translation>
+    </message>
+    <message>
+        <source>We&apos;re choosing who&apos;s gonna lead first</source>
+        <translation>On tire au sort qui entame</translation>
+    </message>
+    <message>
+        <source>Click the pack to choose your card</source>
+        <translation>Cliquez sur le talon pour tirer une carte</translation>
+    </message>
+    <message>
+        <source>I am leading first</source>
+        <translation>J’entame le premier</translation>
+    </message>
+    <message>
+        <source>You are leading first</source>
+        <translation>Vous entamez le premier</translation>
+    </message>
+    <message>
+        <source>My turn</source>
+        <translation>À moi de jouer</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>À vous de jouer</translation>
+    </message>
+    <message>
+        <source>Choose the card to play with</source>
+        <translation>Choisissez la carte à jouer</translation>
+    </message>
+    <message>
+        <source>Choose another card or cancel the lead</source>
+        <translation>Choisissez une autre carte ou annulez</translation>
+    </message>
+    <message>
+        <source>The trick is mine</source>
+        <translation>Le pli est à moi</translation>
+    </message>
+    <message>
+        <source>The trick is yours</source>
+        <translation>Le pli est à vous</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT VESK</source>
+        <translation>J’AI UN VESK</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT MOLODKA</source>
+        <translation>J’AI UNE MOLODKA</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT MOSCOW VESK</source>
+        <translation>J’AI UN VESK DE MOSCOU</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT VESK</source>
+        <translation>VOUS AVEZ UN VESK</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT MOLODKA</source>
+        <translation>VOUS AVEZ UNE MOLODKA</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT MOSCOW VESK</source>
+        <translation>VOUS AVEZ UN VESK DE MOSCOU</translation>
+    </message>
+    <message>
+        <source>BUT YOU HAVE BEATEN IT!</source>
+        <translation>MAIS VOUS L’AVEZ BATTU !</translation>
+    </message>
+    <message>
+        <source>BUT I HAVE BEATEN IT!</source>
+        <translation>MAIS JE L’AI BATTU !</translation>
+    </message>
+    <message>
+        <source>We&apos;ve got the eggs! Replaying...</source>
+        <translation>60 partout ! On redonne...</translation>
+    </message>
+    <message>
+        <source>I HAVE LOST</source>
+        <translation>J’AI PERDU</translation>
+    </message>
+    <message>
+        <source>YOU HAVE LOST</source>
+        <translation>VOUS AVEZ PERDU</translation>
+    </message>
+    <message>
+        <source>WITH ADDITIONAL WINDOWS!</source>
+        <translation>AVEC DES FENÊTRES EN PLUS !</translation>
+    </message>
+    <message>
+        <source>My card                 Your one</source>
+        <translation>Ma carte                 La vôtre</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>System is out of resources!</source>
+        <translation>Le système manque de ressources !</translation>
+    </message>
+    <message>
+        <source>%1-st play is finished</source>
+        <translation>%1re donne terminée</translation>
+    </message>
+    <message>
+        <source>%1-nd play is finished</source>
+        <translation>%1e donne terminée</translation>
+    </message>
+    <message>
+        <source>%1-rd play is finished</source>
+        <translation>%1e donne terminée</translation>
+    </message>
+    <message>
+        <source>%1-th play is finished</source>
+        <translation>%1e donne terminée</translation>
+    </message>
+    <message>
+        <source>I&apos;ve got %1 points</source>
+        <translation>J’ai %1 points</translation>
+    </message>
+    <message>
+        <source>You&apos;ve got %1 points</source>
+        <translation>Vous avez %1 points</translation>
+    </message>
+    <message>
+        <source>Critical error!  Send file &quot;%1&quot; to %2</source>
+        <translation>Erreur critique !  Envoyez le fichier « %1 » à %2</translation>
+    </message>
+    <message>
+        <source>The log could not be written to &quot;%1&quot;: %2.</source>
+        <translation>Le journal n’a pas pu être écrit dans « %1 » : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::HelpWindow</name>
+    <message>
+        <source>Vesk Help</source>
+        <translation>Aide de Vesk</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: topic %1 does not exist.</source>
+        <translation>L’aide ne peut pas être affichée : la rubrique %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: topic %1 (%2) is missing from the program.</source>
+        <translation>L’aide ne peut pas être affichée : la rubrique %1 (%2) manque dans le programme.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::MainWindow</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>&amp;New deal</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statistiques...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>The table could not be shown at %1 %.</source>
+        <translation>La table n’a pas pu être affichée à %1 %.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::StatisticsDialog</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Remettre les statistiques à zéro</translation>
+    </message>
+    <message>
+        <source>%1 won in a row</source>
+        <translation>%1 gagnées d’affilée</translation>
+    </message>
+    <message>
+        <source>%1 lost in a row</source>
+        <translation>%1 perdues d’affilée</translation>
+    </message>
+    <message>
+        <source>%1 (%2 per finished match)</source>
+        <translation>%1 (%2 par partie terminée)</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Matches played:</source>
+        <translation>Parties jouées :</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Gagnées :</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Perdues :</translation>
+    </message>
+    <message>
+        <source>Share won:</source>
+        <translation>Part gagnée :</translation>
+    </message>
+    <message>
+        <source>Current run:</source>
+        <translation>Série en cours :</translation>
+    </message>
+    <message>
+        <source>Longest winning run:</source>
+        <translation>Plus longue série gagnante :</translation>
+    </message>
+    <message>
+        <source>Longest losing run:</source>
+        <translation>Plus longue série perdante :</translation>
+    </message>
+    <message>
+        <source>Deals played:</source>
+        <translation>Donnes jouées :</translation>
+    </message>
+    <message>
+        <source>Windows you received:</source>
+        <translation>Fenêtres reçues par vous :</translation>
+    </message>
+    <message>
+        <source>Windows the computer received:</source>
+        <translation>Fenêtres reçues par l’ordinateur :</translation>
+    </message>
+    <message>
+        <source>Unfinished matches:</source>
+        <translation>Parties inachevées :</translation>
+    </message>
+    <message>
+        <source>A match left by &quot;New deal&quot; or by closing the window before its last deal is scored is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run.</source>
+        <translation>Une partie quittée par « Nouvelle partie » ou en fermant la fenêtre avant que sa dernière donne soit comptée est inachevée : elle ne compte ni comme gagnée ni comme perdue, et elle n’interrompt ni ne prolonge aucune série.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The statistics could not be reset.
+
+%1
+
+They are as they were.</source>
+        <translation>Les statistiques n’ont pas pu être remises à zéro.
+
+%1
+
+Elles sont restées telles quelles.</translation>
+    </message>
+    <message>
+        <source>Reset the statistics? Every figure goes back to 0, and this cannot be undone.</source>
+        <translation>Remettre les statistiques à zéro ? Tous les chiffres reviennent à 0, et cela ne peut pas être annulé.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TAboutDlg</name>
+    <message>
+        <source>Memory available to Winblows:    </source>
+        <translation>Mémoire disponible pour Winblows :    </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>About Vesk</source>
+        <translation>À propos de Vesk</translation>
+    </message>
+    <message>
+        <source>Card game</source>
+        <translation>Jeu de cartes</translation>
+    </message>
+    <message>
+        <source>&apos;Vesk&apos;</source>
+        <translation>« Vesk »</translation>
+    </message>
+    <message>
+        <source>for Microshaft Winblows 95</source>
+        <translation>pour Microshaft Winblows 95</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Free software
+by Xol software</source>
+        <translation>Logiciel libre
+par Xol software</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TFirstStartDlg</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Welcome to Vesk, the card game for two:
+you against the computer.
+
+This game is free: you owe nobody anything for it.
+
+We would like to know what you think of it. Please
+write to us with your opinion, your remarks and your
+suggestions, and tell us what the computer did wrong.
+We would be glad of help of any kind, too.
+
+You may pass the game on to your friends as free
+software, as long as it stays free for them as well.
+
+The rules are in the help: menu &quot;?&quot;, &quot;Contents&quot;.
+Our address is below. Have a good game!</source>
+        <translation>Bienvenue dans Vesk, le jeu de cartes à deux :
+vous contre l’ordinateur.
+
+Ce jeu est gratuit : vous ne devez rien à personne.
+
+Nous aimerions savoir ce que vous en pensez. Écrivez-nous
+votre avis, vos remarques et vos suggestions,
+et dites-nous ce que l’ordinateur a mal fait.
+Toute aide, quelle qu’elle soit, est aussi la bienvenue.
+
+Vous pouvez donner le jeu à vos amis comme logiciel
+libre, tant qu’il reste libre pour eux aussi.
+
+Les règles sont dans l’aide : menu « ? », « Sommaire ».
+Notre adresse est ci-dessous. Bonne partie !</translation>
+    </message>
+</context>
+</TS>

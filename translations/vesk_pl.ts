@@ -1,0 +1,493 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The start counter could not be kept.
+
+%1
+
+Nothing in the settings has been changed. &quot;New deal&quot; in the &quot;Game&quot; menu starts a match.</source>
+        <translation>Nie udało się zapisać licznika uruchomień.
+
+%1
+
+W ustawieniach nic nie zmieniono. Partię rozpoczyna „Nowa partia” w menu „Gra”.</translation>
+    </message>
+    <message>
+        <source>the trace file</source>
+        <translation>pliku śladu</translation>
+    </message>
+    <message>
+        <source>The trace stopped being written to %1: %2. The game goes on without it.</source>
+        <translation>Ślad gry przestał być zapisywany do %1: %2. Gra toczy się dalej bez niego.</translation>
+    </message>
+    <message>
+        <source>The zoom could not be restored.
+
+%1
+
+The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kept.</source>
+        <translation>Nie udało się przywrócić powiększenia.
+
+%1
+
+Stół jest pokazany w skali 100 %. Powiększenie wybrane w menu „Widok” zostanie zapamiętane.</translation>
+    </message>
+    <message>
+        <source>The zoom could not be kept.
+
+%1
+
+Nothing in the settings has been changed.</source>
+        <translation>Nie udało się zapamiętać powiększenia.
+
+%1
+
+W ustawieniach nic nie zmieniono.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The value %1 in the settings file %2 is %3</source>
+        <translation>Wartość %1 w pliku ustawień %2 to %3</translation>
+    </message>
+    <message>
+        <source>The value %1 in the group %2 of the settings file %3 is %4</source>
+        <translation>Wartość %1 w grupie %2 pliku ustawień %3 to %4</translation>
+    </message>
+    <message>
+        <source>, which is not a whole number.</source>
+        <translation>, co nie jest liczbą całkowitą.</translation>
+    </message>
+    <message>
+        <source>, which is out of range: it must be from %1 to %2.</source>
+        <translation>, co jest poza zakresem: musi wynosić od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>, which is not one of %1.</source>
+        <translation>, co nie jest żadną z wartości %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read.</source>
+        <translation>Nie udało się odczytać pliku ustawień %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read.</source>
+        <translation>Plik ustawień %1 jest uszkodzony i nie udało się go odczytać.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>Nie udało się zapisać pliku ustawień %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: its folder cannot be made.</source>
+        <translation>Nie udało się zapisać pliku ustawień %1: nie można utworzyć jego folderu.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: another copy of the program keeps it locked.</source>
+        <translation>Nie udało się zapisać pliku ustawień %1: inna kopia programu trzyma go zablokowany.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Nothing more is counted until you reset the statistics.</source>
+        <translation>Nic więcej nie jest liczone, dopóki nie wyzerujesz statystyk.</translation>
+    </message>
+    <message>
+        <source>Nothing more is counted until the settings file is mended or removed.</source>
+        <translation>Nic więcej nie jest liczone, dopóki plik ustawień nie zostanie naprawiony lub usunięty.</translation>
+    </message>
+    <message>
+        <source>The last change to the statistics could not be written.</source>
+        <translation>Nie udało się zapisać ostatniej zmiany statystyk.</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Dealing...</source>
+        <translation>Rozdaję...</translation>
+    </message>
+    <message>
+        <source>We&apos;re choosing who&apos;s gonna lead first</source>
+        <translation>Losujemy, kto wychodzi pierwszy</translation>
+    </message>
+    <message>
+        <source>Click the pack to choose your card</source>
+        <translation>Kliknij talię, aby wybrać kartę</translation>
+    </message>
+    <message>
+        <source>I am leading first</source>
+        <translation>Wychodzę pierwszy</translation>
+    </message>
+    <message>
+        <source>You are leading first</source>
+        <translation>Wychodzisz pierwszy</translation>
+    </message>
+    <message>
+        <source>My turn</source>
+        <translation>Mój ruch</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Twój ruch</translation>
+    </message>
+    <message>
+        <source>Choose the card to play with</source>
+        <translation>Wybierz kartę do zagrania</translation>
+    </message>
+    <message>
+        <source>Choose another card or cancel the lead</source>
+        <translation>Wybierz inną kartę lub cofnij wyjście</translation>
+    </message>
+    <message>
+        <source>The trick is mine</source>
+        <translation>Lewa jest moja</translation>
+    </message>
+    <message>
+        <source>The trick is yours</source>
+        <translation>Lewa jest twoja</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT VESK</source>
+        <translation>MAM VESK</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT MOLODKA</source>
+        <translation>MAM MOŁODKĘ</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT MOSCOW VESK</source>
+        <translation>MAM MOSKIEWSKI VESK</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT VESK</source>
+        <translation>MASZ VESK</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT MOLODKA</source>
+        <translation>MASZ MOŁODKĘ</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT MOSCOW VESK</source>
+        <translation>MASZ MOSKIEWSKI VESK</translation>
+    </message>
+    <message>
+        <source>BUT YOU HAVE BEATEN IT!</source>
+        <translation>ALE TY JĄ POBIŁEŚ!</translation>
+    </message>
+    <message>
+        <source>BUT I HAVE BEATEN IT!</source>
+        <translation>ALE JA JĄ POBIŁEM!</translation>
+    </message>
+    <message>
+        <source>We&apos;ve got the eggs! Replaying...</source>
+        <translation>Po 60! Rozdajemy od nowa...</translation>
+    </message>
+    <message>
+        <source>I HAVE LOST</source>
+        <translation>PRZEGRAŁEM</translation>
+    </message>
+    <message>
+        <source>YOU HAVE LOST</source>
+        <translation>PRZEGRAŁEŚ</translation>
+    </message>
+    <message>
+        <source>WITH ADDITIONAL WINDOWS!</source>
+        <translation>Z DODATKOWYMI OKNAMI!</translation>
+    </message>
+    <message>
+        <source>My card                 Your one</source>
+        <translation>Moja karta             Twoja</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>System is out of resources!</source>
+        <translation>Systemowi brakuje zasobów!</translation>
+    </message>
+    <message>
+        <source>%1-st play is finished</source>
+        <translation>%1. rozdanie zakończone</translation>
+    </message>
+    <message>
+        <source>%1-nd play is finished</source>
+        <translation>%1. rozdanie zakończone</translation>
+    </message>
+    <message>
+        <source>%1-rd play is finished</source>
+        <translation>%1. rozdanie zakończone</translation>
+    </message>
+    <message>
+        <source>%1-th play is finished</source>
+        <translation>%1. rozdanie zakończone</translation>
+    </message>
+    <message>
+        <source>I&apos;ve got %1 points</source>
+        <translation>Moje punkty: %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve got %1 points</source>
+        <translation>Twoje punkty: %1</translation>
+    </message>
+    <message>
+        <source>Critical error!  Send file &quot;%1&quot; to %2</source>
+        <translation>Błąd krytyczny!  Wyślij plik „%1” na adres %2</translation>
+    </message>
+    <message>
+        <source>The log could not be written to &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się zapisać dziennika do „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::HelpWindow</name>
+    <message>
+        <source>Vesk Help</source>
+        <translation>Pomoc Vesk</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: topic %1 does not exist.</source>
+        <translation>Nie można pokazać pomocy: temat %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: topic %1 (%2) is missing from the program.</source>
+        <translation>Nie można pokazać pomocy: w programie brakuje tematu %1 (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::MainWindow</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;New deal</source>
+        <translation>&amp;Nowa partia</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Statystyki...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Po&amp;większ</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>The table could not be shown at %1 %.</source>
+        <translation>Nie udało się pokazać stołu w skali %1 %.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::StatisticsDialog</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Zerowanie statystyk</translation>
+    </message>
+    <message>
+        <source>%1 won in a row</source>
+        <translation>wygrane z rzędu: %1</translation>
+    </message>
+    <message>
+        <source>%1 lost in a row</source>
+        <translation>przegrane z rzędu: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 per finished match)</source>
+        <translation>%1 (%2 na ukończoną partię)</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Matches played:</source>
+        <translation>Rozegrane partie:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Wygrane:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Przegrane:</translation>
+    </message>
+    <message>
+        <source>Share won:</source>
+        <translation>Odsetek wygranych:</translation>
+    </message>
+    <message>
+        <source>Current run:</source>
+        <translation>Obecna seria:</translation>
+    </message>
+    <message>
+        <source>Longest winning run:</source>
+        <translation>Najdłuższa seria wygranych:</translation>
+    </message>
+    <message>
+        <source>Longest losing run:</source>
+        <translation>Najdłuższa seria przegranych:</translation>
+    </message>
+    <message>
+        <source>Deals played:</source>
+        <translation>Rozegrane rozdania:</translation>
+    </message>
+    <message>
+        <source>Windows you received:</source>
+        <translation>Twoje okna:</translation>
+    </message>
+    <message>
+        <source>Windows the computer received:</source>
+        <translation>Okna komputera:</translation>
+    </message>
+    <message>
+        <source>Unfinished matches:</source>
+        <translation>Nieukończone partie:</translation>
+    </message>
+    <message>
+        <source>A match left by &quot;New deal&quot; or by closing the window before its last deal is scored is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run.</source>
+        <translation>Partia przerwana przez „Nowa partia” albo zamknięcie okna przed podliczeniem jej ostatniego rozdania jest nieukończona: nie liczy się ani jako wygrana, ani jako przegrana, i nie przerywa ani nie przedłuża żadnej serii.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Wyzeruj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The statistics could not be reset.
+
+%1
+
+They are as they were.</source>
+        <translation>Nie udało się wyzerować statystyk.
+
+%1
+
+Pozostały bez zmian.</translation>
+    </message>
+    <message>
+        <source>Reset the statistics? Every figure goes back to 0, and this cannot be undone.</source>
+        <translation>Wyzerować statystyki? Wszystkie liczby wrócą do 0 i nie można tego cofnąć.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TAboutDlg</name>
+    <message>
+        <source>Memory available to Winblows:    </source>
+        <translation>Pamięć dostępna dla Winblows:    </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznana</translation>
+    </message>
+    <message>
+        <source>About Vesk</source>
+        <translation>O programie Vesk</translation>
+    </message>
+    <message>
+        <source>Card game</source>
+        <translation>Gra karciana</translation>
+    </message>
+    <message>
+        <source>&apos;Vesk&apos;</source>
+        <translation>„Vesk”</translation>
+    </message>
+    <message>
+        <source>for Microshaft Winblows 95</source>
+        <translation>dla Microshaft Winblows 95</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Free software
+by Xol software</source>
+        <translation>Wolne oprogramowanie
+od Xol software</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TFirstStartDlg</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Wprowadzenie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Welcome to Vesk, the card game for two:
+you against the computer.
+
+This game is free: you owe nobody anything for it.
+
+We would like to know what you think of it. Please
+write to us with your opinion, your remarks and your
+suggestions, and tell us what the computer did wrong.
+We would be glad of help of any kind, too.
+
+You may pass the game on to your friends as free
+software, as long as it stays free for them as well.
+
+The rules are in the help: menu &quot;?&quot;, &quot;Contents&quot;.
+Our address is below. Have a good game!</source>
+        <translation>Witaj w Vesk, grze karcianej dla dwojga:
+ty przeciwko komputerowi.
+
+Ta gra jest darmowa: nikomu nic za nią nie jesteś winien.
+
+Chcielibyśmy wiedzieć, co o niej myślisz. Napisz nam
+swoją opinię, uwagi i propozycje,
+i powiedz, co komputer zrobił źle.
+Ucieszy nas też każda pomoc.
+
+Możesz przekazać grę przyjaciołom jako wolne
+oprogramowanie, o ile dla nich też pozostanie wolna.
+
+Zasady są w pomocy: menu „?”, „Spis treści”.
+Nasz adres jest poniżej. Miłej gry!</translation>
+    </message>
+</context>
+</TS>

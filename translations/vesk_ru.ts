@@ -1,0 +1,493 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The start counter could not be kept.
+
+%1
+
+Nothing in the settings has been changed. &quot;New deal&quot; in the &quot;Game&quot; menu starts a match.</source>
+        <translation>Не удалось сохранить счётчик запусков.
+
+%1
+
+В настройках ничего не изменено. Партию начинает «Новая игра» в меню «Игра».</translation>
+    </message>
+    <message>
+        <source>the trace file</source>
+        <translation>файл трассировки</translation>
+    </message>
+    <message>
+        <source>The trace stopped being written to %1: %2. The game goes on without it.</source>
+        <translation>Трассировка больше не пишется в %1: %2. Игра продолжается без неё.</translation>
+    </message>
+    <message>
+        <source>The zoom could not be restored.
+
+%1
+
+The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kept.</source>
+        <translation>Не удалось восстановить масштаб.
+
+%1
+
+Стол показан в масштабе 100 %. Масштаб, выбранный в меню «Вид», будет сохранён.</translation>
+    </message>
+    <message>
+        <source>The zoom could not be kept.
+
+%1
+
+Nothing in the settings has been changed.</source>
+        <translation>Не удалось сохранить масштаб.
+
+%1
+
+В настройках ничего не изменено.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>The value %1 in the settings file %2 is %3</source>
+        <translation>Значение %1 в файле настроек %2 равно %3</translation>
+    </message>
+    <message>
+        <source>The value %1 in the group %2 of the settings file %3 is %4</source>
+        <translation>Значение %1 в группе %2 файла настроек %3 равно %4</translation>
+    </message>
+    <message>
+        <source>, which is not a whole number.</source>
+        <translation>, а это не целое число.</translation>
+    </message>
+    <message>
+        <source>, which is out of range: it must be from %1 to %2.</source>
+        <translation>, а это вне допустимых пределов: оно должно быть от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>, which is not one of %1.</source>
+        <translation>, а это ни одно из значений %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read.</source>
+        <translation>Не удалось прочитать файл настроек %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged and could not be read.</source>
+        <translation>Файл настроек %1 повреждён, его не удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>Не удалось записать файл настроек %1.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: its folder cannot be made.</source>
+        <translation>Не удалось записать файл настроек %1: нельзя создать его папку.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written: another copy of the program keeps it locked.</source>
+        <translation>Не удалось записать файл настроек %1: его заблокировала другая копия программы.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Nothing more is counted until you reset the statistics.</source>
+        <translation>Больше ничего не учитывается, пока вы не сбросите статистику.</translation>
+    </message>
+    <message>
+        <source>Nothing more is counted until the settings file is mended or removed.</source>
+        <translation>Больше ничего не учитывается, пока файл настроек не исправлен или не удалён.</translation>
+    </message>
+    <message>
+        <source>The last change to the statistics could not be written.</source>
+        <translation>Не удалось записать последнее изменение статистики.</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Dealing...</source>
+        <translation>Сдаю...</translation>
+    </message>
+    <message>
+        <source>We&apos;re choosing who&apos;s gonna lead first</source>
+        <translation>Разыгрываем, кто ходит первым</translation>
+    </message>
+    <message>
+        <source>Click the pack to choose your card</source>
+        <translation>Щёлкните колоду, чтобы взять карту</translation>
+    </message>
+    <message>
+        <source>I am leading first</source>
+        <translation>Я хожу первым</translation>
+    </message>
+    <message>
+        <source>You are leading first</source>
+        <translation>Вы ходите первым</translation>
+    </message>
+    <message>
+        <source>My turn</source>
+        <translation>Мой ход</translation>
+    </message>
+    <message>
+        <source>Your turn</source>
+        <translation>Ваш ход</translation>
+    </message>
+    <message>
+        <source>Choose the card to play with</source>
+        <translation>Выберите карту для хода</translation>
+    </message>
+    <message>
+        <source>Choose another card or cancel the lead</source>
+        <translation>Выберите другую карту или отмените ход</translation>
+    </message>
+    <message>
+        <source>The trick is mine</source>
+        <translation>Взятка моя</translation>
+    </message>
+    <message>
+        <source>The trick is yours</source>
+        <translation>Взятка ваша</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT VESK</source>
+        <translation>У МЕНЯ ВЕСК</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT MOLODKA</source>
+        <translation>У МЕНЯ МОЛОДКА</translation>
+    </message>
+    <message>
+        <source>I HAVE GOT MOSCOW VESK</source>
+        <translation>У МЕНЯ МОСКОВСКИЙ ВЕСК</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT VESK</source>
+        <translation>У ВАС ВЕСК</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT MOLODKA</source>
+        <translation>У ВАС МОЛОДКА</translation>
+    </message>
+    <message>
+        <source>YOU HAVE GOT MOSCOW VESK</source>
+        <translation>У ВАС МОСКОВСКИЙ ВЕСК</translation>
+    </message>
+    <message>
+        <source>BUT YOU HAVE BEATEN IT!</source>
+        <translation>НО ВЫ ЕЁ ПОБИЛИ!</translation>
+    </message>
+    <message>
+        <source>BUT I HAVE BEATEN IT!</source>
+        <translation>НО Я ЕЁ ПОБИЛ!</translation>
+    </message>
+    <message>
+        <source>We&apos;ve got the eggs! Replaying...</source>
+        <translation>Яйца! Переигрываем...</translation>
+    </message>
+    <message>
+        <source>I HAVE LOST</source>
+        <translation>Я ПРОИГРАЛ</translation>
+    </message>
+    <message>
+        <source>YOU HAVE LOST</source>
+        <translation>ВЫ ПРОИГРАЛИ</translation>
+    </message>
+    <message>
+        <source>WITH ADDITIONAL WINDOWS!</source>
+        <translation>С ЛИШНИМИ ОКНАМИ!</translation>
+    </message>
+    <message>
+        <source>My card                 Your one</source>
+        <translation>Моя карта             Ваша</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Дальше</translation>
+    </message>
+    <message>
+        <source>System is out of resources!</source>
+        <translation>Системе не хватает ресурсов!</translation>
+    </message>
+    <message>
+        <source>%1-st play is finished</source>
+        <translation>%1-я партия сыграна</translation>
+    </message>
+    <message>
+        <source>%1-nd play is finished</source>
+        <translation>%1-я партия сыграна</translation>
+    </message>
+    <message>
+        <source>%1-rd play is finished</source>
+        <translation>%1-я партия сыграна</translation>
+    </message>
+    <message>
+        <source>%1-th play is finished</source>
+        <translation>%1-я партия сыграна</translation>
+    </message>
+    <message>
+        <source>I&apos;ve got %1 points</source>
+        <translation>Мои очки: %1</translation>
+    </message>
+    <message>
+        <source>You&apos;ve got %1 points</source>
+        <translation>Ваши очки: %1</translation>
+    </message>
+    <message>
+        <source>Critical error!  Send file &quot;%1&quot; to %2</source>
+        <translation>Критическая ошибка!  Отправьте файл «%1» на %2</translation>
+    </message>
+    <message>
+        <source>The log could not be written to &quot;%1&quot;: %2.</source>
+        <translation>Не удалось записать журнал в «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::HelpWindow</name>
+    <message>
+        <source>Vesk Help</source>
+        <translation>Справка Vesk</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: topic %1 does not exist.</source>
+        <translation>Справку нельзя показать: раздела %1 нет.</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown: topic %1 (%2) is missing from the program.</source>
+        <translation>Справку нельзя показать: раздела %1 (%2) нет в программе.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::MainWindow</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>&amp;New deal</source>
+        <translation>&amp;Новая игра</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics...</source>
+        <translation>&amp;Статистика...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>&amp;Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>У&amp;меньшить</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Обычный размер</translation>
+    </message>
+    <message>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>The table could not be shown at %1 %.</source>
+        <translation>Не удалось показать стол в масштабе %1 %.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::StatisticsDialog</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Сброс статистики</translation>
+    </message>
+    <message>
+        <source>%1 won in a row</source>
+        <translation>выиграно подряд: %1</translation>
+    </message>
+    <message>
+        <source>%1 lost in a row</source>
+        <translation>проиграно подряд: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 per finished match)</source>
+        <translation>%1 (%2 на сыгранную игру)</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Matches played:</source>
+        <translation>Сыграно игр:</translation>
+    </message>
+    <message>
+        <source>Won:</source>
+        <translation>Выиграно:</translation>
+    </message>
+    <message>
+        <source>Lost:</source>
+        <translation>Проиграно:</translation>
+    </message>
+    <message>
+        <source>Share won:</source>
+        <translation>Доля выигрышей:</translation>
+    </message>
+    <message>
+        <source>Current run:</source>
+        <translation>Текущая серия:</translation>
+    </message>
+    <message>
+        <source>Longest winning run:</source>
+        <translation>Самая длинная серия побед:</translation>
+    </message>
+    <message>
+        <source>Longest losing run:</source>
+        <translation>Самая длинная серия поражений:</translation>
+    </message>
+    <message>
+        <source>Deals played:</source>
+        <translation>Сыграно партий:</translation>
+    </message>
+    <message>
+        <source>Windows you received:</source>
+        <translation>Окон у вас:</translation>
+    </message>
+    <message>
+        <source>Windows the computer received:</source>
+        <translation>Окон у компьютера:</translation>
+    </message>
+    <message>
+        <source>Unfinished matches:</source>
+        <translation>Незаконченных игр:</translation>
+    </message>
+    <message>
+        <source>A match left by &quot;New deal&quot; or by closing the window before its last deal is scored is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run.</source>
+        <translation>Игра, оставленная через «Новая игра» или закрытием окна до подсчёта её последней партии, считается незаконченной: она не засчитывается ни как выигрыш, ни как проигрыш и не прерывает и не продлевает серию.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The statistics could not be reset.
+
+%1
+
+They are as they were.</source>
+        <translation>Не удалось сбросить статистику.
+
+%1
+
+Она осталась прежней.</translation>
+    </message>
+    <message>
+        <source>Reset the statistics? Every figure goes back to 0, and this cannot be undone.</source>
+        <translation>Сбросить статистику? Все числа вернутся к 0, и это нельзя отменить.</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TAboutDlg</name>
+    <message>
+        <source>Memory available to Winblows:    </source>
+        <translation>Память, доступная Winblows:    </translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестно</translation>
+    </message>
+    <message>
+        <source>About Vesk</source>
+        <translation>О программе Vesk</translation>
+    </message>
+    <message>
+        <source>Card game</source>
+        <translation>Карточная игра</translation>
+    </message>
+    <message>
+        <source>&apos;Vesk&apos;</source>
+        <translation>«Vesk»</translation>
+    </message>
+    <message>
+        <source>for Microshaft Winblows 95</source>
+        <translation>для Microshaft Winblows 95</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Free software
+by Xol software</source>
+        <translation>Свободная программа
+от Xol software</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TFirstStartDlg</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Введение</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Welcome to Vesk, the card game for two:
+you against the computer.
+
+This game is free: you owe nobody anything for it.
+
+We would like to know what you think of it. Please
+write to us with your opinion, your remarks and your
+suggestions, and tell us what the computer did wrong.
+We would be glad of help of any kind, too.
+
+You may pass the game on to your friends as free
+software, as long as it stays free for them as well.
+
+The rules are in the help: menu &quot;?&quot;, &quot;Contents&quot;.
+Our address is below. Have a good game!</source>
+        <translation>Добро пожаловать в Vesk, карточную игру для двоих:
+вы против компьютера.
+
+Эта игра бесплатна: вы никому ничего за неё не должны.
+
+Нам хотелось бы знать, что вы о ней думаете. Напишите
+нам своё мнение, замечания и предложения
+и расскажите, где компьютер сыграл неправильно.
+Мы будем рады и любой помощи.
+
+Вы можете передавать игру друзьям как свободную
+программу, если она и для них останется свободной.
+
+Правила есть в справке: меню «?», «Содержание».
+Наш адрес — ниже. Приятной игры!</translation>
+    </message>
+</context>
+</TS>
