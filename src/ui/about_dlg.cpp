@@ -92,6 +92,22 @@ void TAboutDlg::LayOut() {
   ProgramIcon->setPixmap(picture);
 
   Label2->adjustSize();
+  // A translation longer than the designed box: the dialog grows to the
+  // right, OK with it, and the makers' notice takes the width it needs to
+  // keep to its two lines above the bevel.
+  int wide = width();
+  for (QLabel* l : {Label1, Label4, Label3})
+    wide = std::max(wide, l->x() + l->fontMetrics().horizontalAdvance(l->text()) + 2 + 8);
+  wide = std::max(wide, Label2->geometry().right() + 1 + 8);
+  int noticeWidth = Label5->width();
+  while (Label5->heightForWidth(noticeWidth) > 161 - 112 && Label5->x() + noticeWidth + 8 < 2 * width()) ++noticeWidth;
+  wide = std::max(wide, Label5->x() + noticeWidth + 8);
+  if (wide > width()) {
+    OKBtn->move(OKBtn->x() + wide - width(), OKBtn->y());
+    Bevel1->resize(Bevel1->width() + wide - width(), Bevel1->height());
+    setFixedSize(wide, height());
+  }
+  Label5->setFixedWidth(noticeWidth);
   WidenToText(*Label1, width() - 8);
   WidenToText(*Label4, width() - 8);
   // Two lines of this face need a few rows more than the designed box; the

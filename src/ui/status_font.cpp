@@ -77,14 +77,17 @@ std::optional<FaceCandidate> ChosenCandidate(const QFont& base, const std::vecto
     }
   }
   if (!best) return best;
-  // A translation longer than any face holds: the narrowest is narrowed
-  // further, as far as it stays readable, rather than cutting a text.
-  const int designed = best->stretch;
-  for (int stretch = designed * panelWidth / std::max(1, bestWidth); stretch >= MinimumStretch; --stretch) {
-    FaceCandidate narrowed = *best;
-    narrowed.stretch = std::min(stretch, designed);
-    if (PanelTextWidth(Candidate(base, narrowed), texts) <= panelWidth) return narrowed;
-  }
+  // A translation longer than any face holds: a face narrowed further, the
+  // designed sizes first and as little as will do, rather than a text cut.
+  for (int floor : {75, MinimumStretch})
+    for (const FaceCandidate& c : StatusFaceCandidates()) {
+      if (!FaceInstalled(Candidate(base, c))) continue;
+      for (int stretch = std::min(c.stretch, 99); stretch >= floor; --stretch) {
+        FaceCandidate narrowed = c;
+        narrowed.stretch = stretch;
+        if (PanelTextWidth(Candidate(base, narrowed), texts) <= panelWidth) return narrowed;
+      }
+    }
   best->stretch = MinimumStretch;
   return best;
 }
@@ -156,21 +159,26 @@ StatusFaceChoice ChooseStatusFaces(const QFont& base, const std::vector<std::str
 QFont StatusFontOf(const QFont& base, const StatusFaceChoice& choice) { return FontOf(base, choice.chosen); }
 
 QFont NarrowedToFit(QFont font, const std::vector<std::string>& texts, int room) {
-  auto widest = [&texts](const QFont& f) {
+  auto fits = [&texts, room](const QFont& f) {
     const QFontMetrics fm(f);
-    int w = 0;
-    for (const std::string& t : texts) w = std::max(w, fm.horizontalAdvance(QString::fromStdString(t)));
-    return w;
+    return std::all_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return fm.horizontalAdvance(QString::fromStdString(t)) <= room; });
   };
-  const int width = widest(font);
-  if (width <= room) return font;
-  const int designed = font.stretch() > 0 ? font.stretch() : 100;
-  for (int stretch = std::min(designed - 1, designed * room / std::max(1, width)); stretch > MinimumStretch;
-       --stretch) {
-    font.setStretch(stretch);
-    if (widest(font) <= room) return font;
+  if (fits(font)) return font;
+  // Narrower first, and only then smaller, down to 60 % of each.
+  const int designed = font.stretch() > 0 ? std::min(font.stretch(), 100) : 100;
+  const bool inPixels = font.pixelSize() > 0;
+  const double size = inPixels ? font.pixelSize() : font.pointSizeF();
+  for (double s = size; s >= size * 0.6; s -= inPixels ? 1.0 : 0.5) {
+    if (inPixels)
+      font.setPixelSize(static_cast<int>(s));
+    else
+      font.setPointSizeF(s);
+    for (int stretch = designed - 1; stretch >= MinimumStretch; --stretch) {
+      font.setStretch(stretch);
+      if (fits(font)) return font;
+    }
   }
-  font.setStretch(MinimumStretch);
   return font;
 }
 
