@@ -40,17 +40,8 @@ for lang_keys in de:s es:j pl:g xx:g; do
   [ "$lang" = xx ] && [ ! -e "$VESK_BIN/../src/ui/i18n/vesk_xx.qm" ] && continue
   note "$lang: the stored trace"
   LANGUAGE=$lang vesk_start_game 7
-  round() { xdotool key --clearmodifiers --delay 15 1 2 3 Return 1 2 3 space; }
-  for i in $(seq 1 30); do round; done
-  xdotool key --clearmodifiers --delay 60 "alt+$game" n
-  for i in $(seq 1 30); do round; done
-  want=$(wc -c <"$stored")
-  for i in $(seq 1 300); do
-    have=$(wc -c <"$TRACE" 2>/dev/null || echo 0)
-    [ "$have" -ge "$want" ] && break
-    kill -0 "$VESK_PID" 2>/dev/null || fail "vesk ended: $(cat "$DESKTOP_HOME/vesk.out")"
-    sleep 0.1
-  done
+  play_stored_keys "$game"
+  wait_trace_bytes "$(wc -c <"$stored")"
   cmp -s "$TRACE" "$stored" \
     || fail "$lang: another trace: $(diff "$stored" "$TRACE" | head -n 6 | cut -c 1-300)"
   kill "$VESK_PID" 2>/dev/null || true
