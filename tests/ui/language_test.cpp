@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -118,6 +119,36 @@ TEST(Language, EveryTableTextIsTranslatedInEveryLanguage) {
       }
     }
   }
+}
+
+// Each language's help: its own page, with the anchors the English one has,
+// so that every link of the contents lands.
+TEST(Language, TheHelpIsThePlayersLanguagesWithEveryTopicOfTheEnglish) {
+  auto anchors = [](const QString& resource) {
+    QFile page(resource);
+    EXPECT_TRUE(page.open(QIODevice::ReadOnly)) << resource.toStdString();
+    const QString html = QString::fromUtf8(page.readAll());
+    QStringList names, links;
+    static const QRegularExpression name(QStringLiteral("<a name=\"([^\"]+)\">"));
+    static const QRegularExpression link(QStringLiteral("<a href=\"#([^\"]+)\">"));
+    for (auto m = name.globalMatch(html); m.hasNext();) names << m.next().captured(1);
+    for (auto m = link.globalMatch(html); m.hasNext();) links << m.next().captured(1);
+    for (const QString& l : links) EXPECT_TRUE(names.contains(l)) << resource.toStdString() << ": #" << l.toStdString();
+    return names;
+  };
+  HelpWindow english;  // makes the pages' resources known
+  const QString englishPage = QStringLiteral(":/help/rules.html");
+  EXPECT_EQ(HelpTopic(RulesHelpContext).toString(), QStringLiteral("qrc:/help/rules.html"));
+  const QStringList topics = anchors(englishPage);
+  ASSERT_GE(topics.size(), 10);
+  for (const char* language : Shipped) {
+    InLanguage in(language);
+    const QUrl topic = HelpTopic(RulesHelpContext);
+    EXPECT_EQ(topic.toString().toStdString(), std::string("qrc:/help/") + language + "/rules.html");
+    EXPECT_EQ(anchors(QLatin1Char(':') + topic.path()), topics) << language;
+  }
+  InLanguage pseudo("xx");  // no help of its own: the English pages
+  EXPECT_EQ(HelpTopic(RulesHelpContext).toString(), QStringLiteral("qrc:/help/rules.html"));
 }
 
 struct FitCase {
