@@ -478,10 +478,10 @@ vous contre l’ordinateur.
 
 Ce jeu est gratuit : vous ne devez rien à personne.
 
-Nous aimerions savoir ce que vous en pensez. Écrivez-nous
-votre avis, vos remarques et vos suggestions,
-et dites-nous ce que l’ordinateur a mal fait.
-Toute aide, quelle qu’elle soit, est aussi la bienvenue.
+Dites-nous ce que vous en pensez : écrivez-nous
+votre avis, vos remarques, vos suggestions,
+et ce que l’ordinateur a mal fait.
+Toute aide nous fera plaisir, aussi.
 
 Vous pouvez donner le jeu à vos amis comme logiciel
 libre, tant qu’il reste libre pour eux aussi.

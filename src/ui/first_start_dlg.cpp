@@ -1,6 +1,8 @@
 #include "ui/first_start_dlg.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QPushButton>
@@ -65,14 +67,27 @@ void TFirstStartDlg::FitMemoText() {
   // where it has to.
   QTextDocument* doc = Memo1->document();
   QFont f = Memo1->font();
-  for (qreal size = 12; size >= 8; size -= 0.5) {
+  bool fits = false;
+  for (qreal size = 12; size >= 8 && !fits; size -= 0.5) {
     f.setPointSizeF(size);
     Memo1->setFont(f);
     doc->setTextWidth(-1);
     const qreal wide = doc->idealWidth();
     doc->setTextWidth(Memo1->width());
-    if (wide <= Memo1->width() && doc->size().height() <= Memo1->height()) break;
+    fits = wide <= Memo1->width() && doc->size().height() <= Memo1->height();
   }
+  if (fits) return;
+  // A translation longer still: the dialog grows to it, the address and OK
+  // staying centred below the text.
+  doc->setTextWidth(-1);
+  const int w = std::max(Memo1->width(), static_cast<int>(std::ceil(doc->idealWidth())) + 2);
+  doc->setTextWidth(w);
+  const int h = std::max(Memo1->height(), static_cast<int>(std::ceil(doc->size().height())) + 2);
+  const int dw = w - Memo1->width(), dh = h - Memo1->height();
+  Memo1->resize(w, h);
+  setFixedSize(width() + dw, height() + dh);
+  for (QWidget* below : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(OKBtn)})
+    below->move(below->x() + dw / 2, below->y() + dh);
 }
 
 void TFirstStartDlg::showEvent(QShowEvent* e) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <sstream>
 #include <string>
@@ -222,13 +223,16 @@ bool Untranslatable(const QString& text) {
          text == QLatin1String("Vesk");
 }
 
-void ExpectEveryTextMarkedAndWhole(QWidget& top, const std::string& where) {
-  if (!Untranslatable(top.windowTitle())) {
+// Every label and button of top shows its text whole; marked, each is marked too.
+void ExpectEveryTextWhole(QWidget& top, const std::string& where, bool marked = true) {
+  if (marked && !Untranslatable(top.windowTitle())) {
     EXPECT_TRUE(Marked(top.windowTitle())) << where << " title: " << top.windowTitle().toStdString();
   }
   for (const QLabel* l : top.findChildren<QLabel*>()) {
     if (!l->isVisibleTo(&top) || Untranslatable(l->text())) continue;
-    EXPECT_TRUE(Marked(l->text())) << where << ": " << l->text().toStdString();
+    if (marked) {
+      EXPECT_TRUE(Marked(l->text())) << where << ": " << l->text().toStdString();
+    }
     if (l->wordWrap()) {
       EXPECT_LE(l->heightForWidth(l->contentsRect().width()), l->contentsRect().height())
           << where << ": " << l->text().toStdString();
@@ -240,13 +244,37 @@ void ExpectEveryTextMarkedAndWhole(QWidget& top, const std::string& where) {
   }
   for (const QAbstractButton* b : top.findChildren<QAbstractButton*>()) {
     if (!b->isVisibleTo(&top) || Untranslatable(b->text())) continue;
-    EXPECT_TRUE(Marked(b->text())) << where << ": " << b->text().toStdString();
+    if (marked) {
+      EXPECT_TRUE(Marked(b->text())) << where << ": " << b->text().toStdString();
+    }
     EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 8) << where << ": " << b->text().toStdString();
   }
   for (const QTextEdit* e : top.findChildren<QTextEdit*>()) {
-    EXPECT_TRUE(Marked(e->toPlainText())) << where << ": " << e->toPlainText().toStdString();
+    if (marked) {
+      EXPECT_TRUE(Marked(e->toPlainText())) << where << ": " << e->toPlainText().toStdString();
+    }
+    EXPECT_EQ(e->verticalScrollBar()->maximum(), 0) << where << ": the text needs scrolling";
+    EXPECT_EQ(e->horizontalScrollBar()->maximum(), 0) << where << ": the text needs scrolling";
   }
 }
+
+class LanguageDialogs : public testing::TestWithParam<const char*> {};
+
+TEST_P(LanguageDialogs, ShowEveryTextWhole) {
+  InLanguage in(GetParam());
+  TAboutDlg about(nullptr, [] { return std::optional<uint64_t>(33554432); });
+  about.show();
+  ExpectEveryTextWhole(about, "About", false);
+  TFirstStartDlg intro;
+  intro.show();
+  ExpectEveryTextWhole(intro, "Introduction", false);
+  StatisticsDialog statistics({});
+  statistics.show();
+  ExpectEveryTextWhole(statistics, "Statistics", false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageDialogs, testing::ValuesIn(Shipped),
+                         [](const auto& row) { return std::string(row.param); });
 
 TEST(PseudoLanguage, EveryStringOfTheWindowAndTheDialogsIsTranslatedAndShowsWhole) {
   InLanguage in("xx");
@@ -255,7 +283,7 @@ TEST(PseudoLanguage, EveryStringOfTheWindowAndTheDialogsIsTranslatedAndShowsWhol
   MainWindow window(form);
   window.show();
   form.mnStartClick();
-  ExpectEveryTextMarkedAndWhole(window, "main window");
+  ExpectEveryTextWhole(window, "main window");
   for (QAction* menu : window.menuBar()->actions()) {
     EXPECT_TRUE(Marked(menu->text())) << menu->text().toStdString();
     for (QAction* item : menu->menu()->actions()) {
@@ -267,10 +295,10 @@ TEST(PseudoLanguage, EveryStringOfTheWindowAndTheDialogsIsTranslatedAndShowsWhol
 
   TAboutDlg about(nullptr, [] { return std::optional<uint64_t>(33554432); });
   about.show();
-  ExpectEveryTextMarkedAndWhole(about, "About");
+  ExpectEveryTextWhole(about, "About");
   TFirstStartDlg intro;
   intro.show();
-  ExpectEveryTextMarkedAndWhole(intro, "Introduction");
+  ExpectEveryTextWhole(intro, "Introduction");
   StatisticsDialog::Hooks hooks;
   hooks.read = [] {
     StatisticsReading r;
@@ -282,7 +310,7 @@ TEST(PseudoLanguage, EveryStringOfTheWindowAndTheDialogsIsTranslatedAndShowsWhol
   };
   StatisticsDialog statistics(hooks);
   statistics.show();
-  ExpectEveryTextMarkedAndWhole(statistics, "Statistics");
+  ExpectEveryTextWhole(statistics, "Statistics");
   HelpWindow help;
   EXPECT_TRUE(Marked(help.windowTitle())) << help.windowTitle().toStdString();
 }
