@@ -108,6 +108,8 @@ TEST(Language, EveryTableTextIsTranslatedInEveryLanguage) {
     texts.push_back(t);
   for (const char* language : Shipped) {
     InLanguage in(language);
+    // Qt's own, for the standard buttons of the message boxes.
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&Yes") << language;
     for (const std::string& t : texts) {
       if (t == " ") continue;
       const QString shown = ShownText(t);
