@@ -1,9 +1,10 @@
 #include "table/status_texts.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "rules/product.h"
 #include "rules/scoring.h"
@@ -61,38 +62,60 @@ const char* const HisPointsPattern = QT_TRANSLATE_NOOP("Table", "You've got %1 p
 
 QString Translated(const char* source) { return QCoreApplication::translate(Context, source); }
 
-// The number a text of the form pattern carries, when english is exactly
-// what the table writes for it.
-bool NumberIn(const std::string& english, const QRegularExpression& form, uint32_t& n) {
-  const QRegularExpressionMatch m = form.match(QString::fromStdString(english));
-  if (!m.hasMatch()) return false;
-  bool ok = false;
-  n = m.captured(1).toUInt(&ok);
-  return ok && std::to_string(n) == m.captured(1).toStdString();
+// The number digits spell as the table writes numbers: no sign, no leading zero.
+std::optional<uint32_t> Number(std::string_view digits) {
+  if (digits.empty() || digits.size() > 9 || (digits.size() > 1 && digits[0] == '0')) return std::nullopt;
+  uint32_t n = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + static_cast<uint32_t>(c - '0');
+  }
+  return n;
 }
+
+// The number between a text's fixed start and end, when it has them.
+std::optional<uint32_t> NumberBetween(std::string_view text, std::string_view start, std::string_view end) {
+  if (text.size() < start.size() + end.size() || !text.starts_with(start) || !text.ends_with(end))
+    return std::nullopt;
+  return Number(text.substr(start.size(), text.size() - start.size() - end.size()));
+}
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QString ShownComposed(const std::string& english, bool& known) {
   known = true;
-  uint32_t n = 0;
-  static const QRegularExpression dealEnd(QStringLiteral("^(\\d+)-(?:st|nd|rd|th) play is finished$"));
-  if (NumberIn(english, dealEnd, n) && n <= 255 && DealEndText(static_cast<uint8_t>(n)) == english)
-    return Translated(DealEndPatterns[n >= 1 && n <= 3 ? n - 1 : 3]).arg(n);
-  static const QRegularExpression mine(QStringLiteral("^I've got (\\d+) points$"));
-  if (NumberIn(english, mine, n)) return Translated(MyPointsPattern).arg(n);
-  static const QRegularExpression his(QStringLiteral("^You've got (\\d+) points$"));
-  if (NumberIn(english, his, n)) return Translated(HisPointsPattern).arg(n);
-  // The error log's message, from the rules.
-  static const QRegularExpression critical(
-      QStringLiteral("^Critical error!  Send file \"([^\"\\n]*)\" to ([^\\s]+)"
-                     "(?:\\n\\nThe log could not be written to \"([^\\n]*)\": ([^\\n]*)\\.)?$"));
-  const QRegularExpressionMatch m = critical.match(QString::fromStdString(english));
-  if (m.hasMatch()) {
-    QString text = QCoreApplication::translate("Table", "Critical error!  Send file \"%1\" to %2")
-                       .arg(m.captured(1), m.captured(2));
-    if (m.hasCaptured(3))
-      text += QStringLiteral("\n\n") + QCoreApplication::translate("Table", "The log could not be written to \"%1\": %2.")
-                                           .arg(m.captured(3), m.captured(4));
-    return text;
+  const std::string_view text(english);
+  constexpr std::string_view DealEnd = " play is finished";
+  if (text.ends_with(DealEnd)) {
+    const std::string_view counted = text.substr(0, text.size() - DealEnd.size());
+    const std::optional<uint32_t> n = counted.size() > 3 ? Number(counted.substr(0, counted.size() - 3)) : std::nullopt;
+    if (n && *n >= 1 && *n <= 255 && DealEndText(static_cast<uint8_t>(*n)) == english)
+      return Translated(DealEndPatterns[*n <= 3 ? *n - 1 : 3]).arg(*n);
+  }
+  if (const auto n = NumberBetween(text, "I've got ", " points")) return Translated(MyPointsPattern).arg(*n);
+  if (const auto n = NumberBetween(text, "You've got ", " points")) return Translated(HisPointsPattern).arg(*n);
+  // The error log's message, from the rules: the file and the address, and
+  // where it could not be written and why.
+  constexpr std::string_view Critical = "Critical error!  Send file \"", To = "\" to ";
+  constexpr std::string_view NotWritten = "\n\nThe log could not be written to \"", Because = "\": ";
+  if (text.starts_with(Critical)) {
+    const std::size_t to = text.find(To, Critical.size());
+    const std::size_t more = text.find(NotWritten);
+    const std::size_t because = more == std::string_view::npos ? more : text.find(Because, more + NotWritten.size());
+    if (to != std::string_view::npos && (more == std::string_view::npos || (more > to && because != std::string_view::npos &&
+                                                                             text.ends_with(".")))) {
+      const std::string_view file = text.substr(Critical.size(), to - Critical.size());
+      const std::string_view address = text.substr(to + To.size(), (more == std::string_view::npos ? text.size() : more) -
+                                                                      to - To.size());
+      QString shown = QCoreApplication::translate("Table", "Critical error!  Send file \"%1\" to %2").arg(Q(file), Q(address));
+      if (more != std::string_view::npos) {
+        const std::string_view path = text.substr(more + NotWritten.size(), because - more - NotWritten.size());
+        const std::string_view why = text.substr(because + Because.size(), text.size() - 1 - because - Because.size());
+        shown += QStringLiteral("\n\n") +
+                 QCoreApplication::translate("Table", "The log could not be written to \"%1\": %2.").arg(Q(path), Q(why));
+      }
+      return shown;
+    }
   }
   known = false;
   return {};

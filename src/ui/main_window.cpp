@@ -413,7 +413,10 @@ void MainWindow::ApplyZoom(const QFont& status) {
 }
 
 void MainWindow::FitTexts() {
-  // A translation wider than its control is set narrower, never cut.
+  // A translation wider than its control is set narrower, never cut. The
+  // English texts are the designed ones: they fit, and start-up does not
+  // wait for their faces to be measured.
+  if (CurrentLanguage().isEmpty()) return;
   const int frame = FrameAt(zoom_);
   for (QLabel* l : {myPts_, hisPts_})
     l->setFont(NarrowedToFit(l->font(), pointsTexts_, Zoomed(form_.MyPts.Width, zoom_) - 2 * frame));
