@@ -35,6 +35,56 @@ The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kep
 Nothing in the settings has been changed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the start counter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start counter could not be written.
+
+%1
+
+This start is kept and counted as soon as the settings file can be written. &quot;New deal&quot; in the &quot;Game&quot; menu starts a match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics could not be written.
+
+%1
+
+What was counted is kept and written as soon as the settings file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some changes could not be written to the settings file and are lost as the program ends: %1.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zoom could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -90,7 +140,7 @@ Nothing in the settings has been changed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The last change to the statistics could not be written.</source>
+        <source>Changes to the statistics could not be written yet: they are kept, and written as soon as the settings file can be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -47,6 +47,70 @@ Nothing in the settings has been changed.</source>
 
 An den Einstellungen wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>the start counter</source>
+        <translation>der Startzähler</translation>
+    </message>
+    <message>
+        <source>The start counter could not be written.
+
+%1
+
+This start is kept and counted as soon as the settings file can be written. &quot;New deal&quot; in the &quot;Game&quot; menu starts a match.</source>
+        <translation>Der Startzähler konnte nicht geschrieben werden.
+
+%1
+
+Dieser Start wird behalten und gezählt, sobald die Einstellungsdatei geschrieben werden kann. „Neue Partie“ im Menü „Spiel“ beginnt eine Partie.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written.
+
+%1
+
+What was counted is kept and written as soon as the settings file can be written.</source>
+        <translation>Die Statistik konnte nicht geschrieben werden.
+
+%1
+
+Was gezählt wurde, wird behalten und geschrieben, sobald die Einstellungsdatei geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Some changes could not be written to the settings file and are lost as the program ends: %1.
+
+%2</source>
+        <translation>Einige Änderungen konnten nicht in die Einstellungsdatei geschrieben werden und gehen mit dem Ende des Programms verloren: %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>the zoom</source>
+        <translation>die Vergrößerung</translation>
+    </message>
+    <message>
+        <source>The zoom could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation>Die Vergrößerung konnte nicht geschrieben werden.
+
+%1
+
+Sie wird behalten und geschrieben, sobald die Einstellungsdatei geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>the statistics</source>
+        <translation>die Statistik</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -102,8 +166,8 @@ An den Einstellungen wurde nichts geändert.</translation>
         <translation>Es wird nichts mehr gezählt, bis die Einstellungsdatei repariert oder entfernt ist.</translation>
     </message>
     <message>
-        <source>The last change to the statistics could not be written.</source>
-        <translation>Die letzte Änderung der Statistik konnte nicht geschrieben werden.</translation>
+        <source>Changes to the statistics could not be written yet: they are kept, and written as soon as the settings file can be written.</source>
+        <translation>Änderungen der Statistik konnten noch nicht geschrieben werden: Sie werden behalten und geschrieben, sobald die Einstellungsdatei geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

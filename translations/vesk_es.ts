@@ -47,6 +47,70 @@ Nothing in the settings has been changed.</source>
 
 No se ha cambiado nada en la configuración.</translation>
     </message>
+    <message>
+        <source>the start counter</source>
+        <translation>el contador de inicios</translation>
+    </message>
+    <message>
+        <source>The start counter could not be written.
+
+%1
+
+This start is kept and counted as soon as the settings file can be written. &quot;New deal&quot; in the &quot;Game&quot; menu starts a match.</source>
+        <translation>No se pudo escribir el contador de inicios.
+
+%1
+
+Este inicio se guarda y se cuenta en cuanto se pueda escribir el archivo de configuración. «Nueva partida» en el menú «Juego» empieza una partida.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written.
+
+%1
+
+What was counted is kept and written as soon as the settings file can be written.</source>
+        <translation>No se pudieron escribir las estadísticas.
+
+%1
+
+Lo contado se guarda y se escribirá en cuanto se pueda escribir el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Some changes could not be written to the settings file and are lost as the program ends: %1.
+
+%2</source>
+        <translation>Algunos cambios no se pudieron escribir en el archivo de configuración y se pierden al cerrar el programa: %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>the zoom</source>
+        <translation>el zoom</translation>
+    </message>
+    <message>
+        <source>The zoom could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation>No se pudo escribir el zoom.
+
+%1
+
+Se guarda y se escribirá en cuanto se pueda escribir el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>the statistics</source>
+        <translation>las estadísticas</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -102,8 +166,8 @@ No se ha cambiado nada en la configuración.</translation>
         <translation>No se cuenta nada más hasta que se repare o se elimine el archivo de configuración.</translation>
     </message>
     <message>
-        <source>The last change to the statistics could not be written.</source>
-        <translation>No se pudo escribir el último cambio de las estadísticas.</translation>
+        <source>Changes to the statistics could not be written yet: they are kept, and written as soon as the settings file can be written.</source>
+        <translation>Los cambios de las estadísticas aún no se han podido escribir: se guardan y se escribirán en cuanto se pueda escribir el archivo de configuración.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,70 @@ Nothing in the settings has been changed.</source>
 
 Rien n’a été modifié dans les réglages.</translation>
     </message>
+    <message>
+        <source>the start counter</source>
+        <translation>le compteur de démarrages</translation>
+    </message>
+    <message>
+        <source>The start counter could not be written.
+
+%1
+
+This start is kept and counted as soon as the settings file can be written. &quot;New deal&quot; in the &quot;Game&quot; menu starts a match.</source>
+        <translation>Le compteur de démarrages n’a pas pu être écrit.
+
+%1
+
+Ce démarrage est gardé et compté dès que le fichier de réglages pourra être écrit. « Nouvelle partie » dans le menu « Jeu » commence une partie.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written.
+
+%1
+
+What was counted is kept and written as soon as the settings file can be written.</source>
+        <translation>Les statistiques n’ont pas pu être écrites.
+
+%1
+
+Ce qui a été compté est gardé et sera écrit dès que le fichier de réglages pourra l’être.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Some changes could not be written to the settings file and are lost as the program ends: %1.
+
+%2</source>
+        <translation>Certaines modifications n’ont pas pu être écrites dans le fichier de réglages et sont perdues à la fermeture du programme : %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>the zoom</source>
+        <translation>le zoom</translation>
+    </message>
+    <message>
+        <source>The zoom could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation>Le zoom n’a pas pu être écrit.
+
+%1
+
+Il est gardé et sera écrit dès que le fichier de réglages pourra l’être.</translation>
+    </message>
+    <message>
+        <source>the statistics</source>
+        <translation>les statistiques</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -102,8 +166,8 @@ Rien n’a été modifié dans les réglages.</translation>
         <translation>Plus rien n’est compté tant que le fichier de réglages n’est pas réparé ou supprimé.</translation>
     </message>
     <message>
-        <source>The last change to the statistics could not be written.</source>
-        <translation>La dernière modification des statistiques n’a pas pu être écrite.</translation>
+        <source>Changes to the statistics could not be written yet: they are kept, and written as soon as the settings file can be written.</source>
+        <translation>Les modifications des statistiques n’ont pas encore pu être écrites : elles sont gardées et seront écrites dès que le fichier de réglages pourra l’être.</translation>
     </message>
 </context>
 <context>

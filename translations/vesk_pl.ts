@@ -47,6 +47,70 @@ Nothing in the settings has been changed.</source>
 
 W ustawieniach nic nie zmieniono.</translation>
     </message>
+    <message>
+        <source>the start counter</source>
+        <translation>licznik uruchomień</translation>
+    </message>
+    <message>
+        <source>The start counter could not be written.
+
+%1
+
+This start is kept and counted as soon as the settings file can be written. &quot;New deal&quot; in the &quot;Game&quot; menu starts a match.</source>
+        <translation>Nie udało się zapisać licznika uruchomień.
+
+%1
+
+To uruchomienie zostaje zachowane i policzone, gdy tylko plik ustawień da się zapisać. Partię rozpoczyna „Nowa partia” w menu „Gra”.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written.
+
+%1
+
+What was counted is kept and written as soon as the settings file can be written.</source>
+        <translation>Nie udało się zapisać statystyk.
+
+%1
+
+To, co policzono, zostaje zachowane i zapisane, gdy tylko plik ustawień da się zapisać.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Some changes could not be written to the settings file and are lost as the program ends: %1.
+
+%2</source>
+        <translation>Niektórych zmian nie udało się zapisać w pliku ustawień i przepadają wraz z zamknięciem programu: %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>the zoom</source>
+        <translation>powiększenie</translation>
+    </message>
+    <message>
+        <source>The zoom could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation>Nie udało się zapisać powiększenia.
+
+%1
+
+Zostaje zachowane i zapisane, gdy tylko plik ustawień da się zapisać.</translation>
+    </message>
+    <message>
+        <source>the statistics</source>
+        <translation>statystyki</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -102,8 +166,8 @@ W ustawieniach nic nie zmieniono.</translation>
         <translation>Nic więcej nie jest liczone, dopóki plik ustawień nie zostanie naprawiony lub usunięty.</translation>
     </message>
     <message>
-        <source>The last change to the statistics could not be written.</source>
-        <translation>Nie udało się zapisać ostatniej zmiany statystyk.</translation>
+        <source>Changes to the statistics could not be written yet: they are kept, and written as soon as the settings file can be written.</source>
+        <translation>Zmian w statystykach nie udało się jeszcze zapisać: zostają zachowane i zapisane, gdy tylko plik ustawień da się zapisać.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,70 @@ Nothing in the settings has been changed.</source>
 
 В настройках ничего не изменено.</translation>
     </message>
+    <message>
+        <source>the start counter</source>
+        <translation>счётчик запусков</translation>
+    </message>
+    <message>
+        <source>The start counter could not be written.
+
+%1
+
+This start is kept and counted as soon as the settings file can be written. &quot;New deal&quot; in the &quot;Game&quot; menu starts a match.</source>
+        <translation>Не удалось записать счётчик запусков.
+
+%1
+
+Этот запуск сохранён и будет учтён, как только файл настроек можно будет записать. Партию начинает «Новая игра» в меню «Игра».</translation>
+    </message>
+    <message>
+        <source>The statistics could not be written.
+
+%1
+
+What was counted is kept and written as soon as the settings file can be written.</source>
+        <translation>Не удалось записать статистику.
+
+%1
+
+Подсчитанное сохранено и будет записано, как только файл настроек можно будет записать.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Some changes could not be written to the settings file and are lost as the program ends: %1.
+
+%2</source>
+        <translation>Некоторые изменения не удалось записать в файл настроек, и они теряются с завершением программы: %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>the zoom</source>
+        <translation>масштаб</translation>
+    </message>
+    <message>
+        <source>The zoom could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation>Не удалось записать масштаб.
+
+%1
+
+Он сохранён и будет записан, как только файл настроек можно будет записать.</translation>
+    </message>
+    <message>
+        <source>the statistics</source>
+        <translation>статистика</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -102,8 +166,8 @@ Nothing in the settings has been changed.</source>
         <translation>Больше ничего не учитывается, пока файл настроек не исправлен или не удалён.</translation>
     </message>
     <message>
-        <source>The last change to the statistics could not be written.</source>
-        <translation>Не удалось записать последнее изменение статистики.</translation>
+        <source>Changes to the statistics could not be written yet: they are kept, and written as soon as the settings file can be written.</source>
+        <translation>Изменения статистики пока не удалось записать: они сохранены и будут записаны, как только файл настроек можно будет записать.</translation>
     </message>
 </context>
 <context>
