@@ -206,7 +206,7 @@ Sie wird behalten und geschrieben, sobald die Einstellungsdatei geschrieben werd
     </message>
     <message>
         <source>Choose another card or cancel the lead</source>
-        <translation>Andere Karte wählen oder zurücknehmen</translation>
+        <translation>Andere Karte wählen oder abbrechen</translation>
     </message>
     <message>
         <source>The trick is mine</source>

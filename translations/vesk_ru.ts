@@ -182,7 +182,7 @@ It is kept and written as soon as the settings file can be written.</source>
     </message>
     <message>
         <source>Click the pack to choose your card</source>
-        <translation>Щёлкните колоду, чтобы взять карту</translation>
+        <translation>Тяните карту из колоды</translation>
     </message>
     <message>
         <source>I am leading first</source>
@@ -206,7 +206,7 @@ It is kept and written as soon as the settings file can be written.</source>
     </message>
     <message>
         <source>Choose another card or cancel the lead</source>
-        <translation>Выберите другую карту или отмените ход</translation>
+        <translation>Выберите другую или отмените ход</translation>
     </message>
     <message>
         <source>The trick is mine</source>
