@@ -44,7 +44,14 @@ def main(template, out):
         if translation is None:
             translation = ET.SubElement(message, "translation")
         translation.attrib.pop("type", None)
-        translation.text = pseudo(source.text or "")
+        if message.get("numerus") == "yes":
+            # One form for every count: the pseudo-language has no plural rules.
+            for form in list(translation):
+                translation.remove(form)
+            translation.text = None
+            ET.SubElement(translation, "numerusform").text = pseudo(source.text or "")
+        else:
+            translation.text = pseudo(source.text or "")
     tree.write(out, encoding="utf-8", xml_declaration=True)
 
 

@@ -374,6 +374,18 @@ Sie wird behalten und geschrieben, sobald die Einstellungsdatei geschrieben werd
         <source>The table could not be shown at %1 %.</source>
         <translation>Der Tisch konnte nicht in %1 % gezeigt werden.</translation>
     </message>
+    <message>
+        <source>my points</source>
+        <translation>meine Punkte</translation>
+    </message>
+    <message>
+        <source>your points</source>
+        <translation>deine Punkte</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>noch keine Punkte</translation>
+    </message>
 </context>
 <context>
     <name>vesk::StatisticsDialog</name>
@@ -510,6 +522,10 @@ by Xol software</source>
         <translation>Freie Software
 von Xol software</translation>
     </message>
+    <message>
+        <source>Vesk, the program&apos;s picture</source>
+        <translation>Vesk, das Bild des Programms</translation>
+    </message>
 </context>
 <context>
     <name>vesk::TFirstStartDlg</name>
@@ -552,6 +568,156 @@ weitergeben, solange es auch für sie frei bleibt.
 
 Die Regeln stehen in der Hilfe: Menü „?“, „Inhalt“.
 Unsere Adresse steht unten. Viel Spaß beim Spiel!</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TableScene</name>
+    <message>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>no suit</source>
+        <translation>keine Farbe</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>no card</source>
+        <translation>keine Karte</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>a card&apos;s name: its rank, then its suit, as in &quot;nine of hearts&quot;</extracomment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>trump: %1</source>
+        <translation>Trumpf: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>pack: %n cards</source>
+        <translation>
+            <numerusform>Stapel: %n Karte</numerusform>
+            <numerusform>Stapel: %n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pack spread face down: %n cards</source>
+        <translation>
+            <numerusform>verdeckter Fächer: %n Karte</numerusform>
+            <numerusform>verdeckter Fächer: %n Karten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My card: %1</source>
+        <translation>Meine Karte: %1</translation>
+    </message>
+    <message>
+        <source>Your one: %1</source>
+        <translation>Deine: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>my windows: %n</source>
+        <translation>
+            <numerusform>meine Fenster: %n</numerusform>
+            <numerusform>meine Fenster: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>your windows: %n</source>
+        <translation>
+            <numerusform>deine Fenster: %n</numerusform>
+            <numerusform>deine Fenster: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>my hand: one card face down</source>
+        <translation>meine Hand: eine verdeckte Karte</translation>
+    </message>
+    <message numerus="yes">
+        <source>my hand: %n cards face down</source>
+        <translation>
+            <numerusform>meine Hand: %n verdeckte Karte</numerusform>
+            <numerusform>meine Hand: %n verdeckte Karten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>my card: %1</source>
+        <translation>meine Karte: %1</translation>
+    </message>
+    <message>
+        <source>my combination: %1</source>
+        <translation>meine Kombination: %1</translation>
+    </message>
+    <message>
+        <source>your combination: %1</source>
+        <translation>deine Kombination: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TableView</name>
+    <message>
+        <source>on the table</source>
+        <translation>auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>in your hand</source>
+        <translation>in deiner Hand</translation>
+    </message>
+    <message>
+        <source>pick %1</source>
+        <translation>%1 ziehen</translation>
+    </message>
+    <message>
+        <source>card table</source>
+        <translation>Kartentisch</translation>
     </message>
 </context>
 </TS>

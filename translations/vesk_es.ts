@@ -374,6 +374,18 @@ Se guarda y se escribirá en cuanto se pueda escribir el archivo de configuraci�
         <source>The table could not be shown at %1 %.</source>
         <translation>No se pudo mostrar la mesa al %1 %.</translation>
     </message>
+    <message>
+        <source>my points</source>
+        <translation>mis puntos</translation>
+    </message>
+    <message>
+        <source>your points</source>
+        <translation>sus puntos</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>aún sin puntos</translation>
+    </message>
 </context>
 <context>
     <name>vesk::StatisticsDialog</name>
@@ -510,6 +522,10 @@ by Xol software</source>
         <translation>Software libre
 de Xol software</translation>
     </message>
+    <message>
+        <source>Vesk, the program&apos;s picture</source>
+        <translation>Vesk, la imagen del programa</translation>
+    </message>
 </context>
 <context>
     <name>vesk::TFirstStartDlg</name>
@@ -552,6 +568,156 @@ libre, siempre que siga siendo libre para ellos.
 
 Las reglas están en la ayuda: menú «?», «Contenido».
 Nuestra dirección está abajo. ¡Buena partida!</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TableScene</name>
+    <message>
+        <source>spades</source>
+        <translation>picas</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>corazones</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>tréboles</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>diamantes</translation>
+    </message>
+    <message>
+        <source>no suit</source>
+        <translation>ningún palo</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>jota</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>reina</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>rey</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>no card</source>
+        <translation>ninguna carta</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>a card&apos;s name: its rank, then its suit, as in &quot;nine of hearts&quot;</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>trump: %1</source>
+        <translation>triunfo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>pack: %n cards</source>
+        <translation>
+            <numerusform>mazo: %n carta</numerusform>
+            <numerusform>mazo: %n cartas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pack spread face down: %n cards</source>
+        <translation>
+            <numerusform>abanico boca abajo: %n carta</numerusform>
+            <numerusform>abanico boca abajo: %n cartas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My card: %1</source>
+        <translation>Mi carta: %1</translation>
+    </message>
+    <message>
+        <source>Your one: %1</source>
+        <translation>La suya: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>my windows: %n</source>
+        <translation>
+            <numerusform>mis ventanas: %n</numerusform>
+            <numerusform>mis ventanas: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>your windows: %n</source>
+        <translation>
+            <numerusform>sus ventanas: %n</numerusform>
+            <numerusform>sus ventanas: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>my hand: one card face down</source>
+        <translation>mi mano: una carta boca abajo</translation>
+    </message>
+    <message numerus="yes">
+        <source>my hand: %n cards face down</source>
+        <translation>
+            <numerusform>mi mano: %n carta boca abajo</numerusform>
+            <numerusform>mi mano: %n cartas boca abajo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>my card: %1</source>
+        <translation>mi carta: %1</translation>
+    </message>
+    <message>
+        <source>my combination: %1</source>
+        <translation>mi combinación: %1</translation>
+    </message>
+    <message>
+        <source>your combination: %1</source>
+        <translation>su combinación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TableView</name>
+    <message>
+        <source>on the table</source>
+        <translation>en la mesa</translation>
+    </message>
+    <message>
+        <source>in your hand</source>
+        <translation>en su mano</translation>
+    </message>
+    <message>
+        <source>pick %1</source>
+        <translation>sacar %1</translation>
+    </message>
+    <message>
+        <source>card table</source>
+        <translation>mesa de juego</translation>
     </message>
 </context>
 </TS>

@@ -374,6 +374,18 @@ Il est gardé et sera écrit dès que le fichier de réglages pourra l’être.<
         <source>The table could not be shown at %1 %.</source>
         <translation>La table n’a pas pu être affichée à %1 %.</translation>
     </message>
+    <message>
+        <source>my points</source>
+        <translation>mes points</translation>
+    </message>
+    <message>
+        <source>your points</source>
+        <translation>vos points</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>pas encore de points</translation>
+    </message>
 </context>
 <context>
     <name>vesk::StatisticsDialog</name>
@@ -510,6 +522,10 @@ by Xol software</source>
         <translation>Logiciel libre
 par Xol software</translation>
     </message>
+    <message>
+        <source>Vesk, the program&apos;s picture</source>
+        <translation>Vesk, l’image du programme</translation>
+    </message>
 </context>
 <context>
     <name>vesk::TFirstStartDlg</name>
@@ -552,6 +568,156 @@ libre, tant qu’il reste libre pour eux aussi.
 
 Les règles sont dans l’aide : menu « ? », « Sommaire ».
 Notre adresse est ci-dessous. Bonne partie !</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TableScene</name>
+    <message>
+        <source>spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>no suit</source>
+        <translation>aucune couleur</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>valet</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>no card</source>
+        <translation>aucune carte</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>a card&apos;s name: its rank, then its suit, as in &quot;nine of hearts&quot;</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>trump: %1</source>
+        <translation>atout : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>pack: %n cards</source>
+        <translation>
+            <numerusform>talon : %n carte</numerusform>
+            <numerusform>talon : %n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pack spread face down: %n cards</source>
+        <translation>
+            <numerusform>éventail face cachée : %n carte</numerusform>
+            <numerusform>éventail face cachée : %n cartes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My card: %1</source>
+        <translation>Ma carte : %1</translation>
+    </message>
+    <message>
+        <source>Your one: %1</source>
+        <translation>La vôtre : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>my windows: %n</source>
+        <translation>
+            <numerusform>mes fenêtres : %n</numerusform>
+            <numerusform>mes fenêtres : %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>your windows: %n</source>
+        <translation>
+            <numerusform>vos fenêtres : %n</numerusform>
+            <numerusform>vos fenêtres : %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>my hand: one card face down</source>
+        <translation>ma main : une carte face cachée</translation>
+    </message>
+    <message numerus="yes">
+        <source>my hand: %n cards face down</source>
+        <translation>
+            <numerusform>ma main : %n carte face cachée</numerusform>
+            <numerusform>ma main : %n cartes face cachée</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>my card: %1</source>
+        <translation>ma carte : %1</translation>
+    </message>
+    <message>
+        <source>my combination: %1</source>
+        <translation>ma combinaison : %1</translation>
+    </message>
+    <message>
+        <source>your combination: %1</source>
+        <translation>votre combinaison : %1</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TableView</name>
+    <message>
+        <source>on the table</source>
+        <translation>sur la table</translation>
+    </message>
+    <message>
+        <source>in your hand</source>
+        <translation>dans votre main</translation>
+    </message>
+    <message>
+        <source>pick %1</source>
+        <translation>tirer %1</translation>
+    </message>
+    <message>
+        <source>card table</source>
+        <translation>table de jeu</translation>
     </message>
 </context>
 </TS>

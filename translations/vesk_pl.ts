@@ -374,6 +374,18 @@ Zostaje zachowane i zapisane, gdy tylko plik ustawień da się zapisać.</transl
         <source>The table could not be shown at %1 %.</source>
         <translation>Nie udało się pokazać stołu w skali %1 %.</translation>
     </message>
+    <message>
+        <source>my points</source>
+        <translation>moje punkty</translation>
+    </message>
+    <message>
+        <source>your points</source>
+        <translation>twoje punkty</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>jeszcze bez punktów</translation>
+    </message>
 </context>
 <context>
     <name>vesk::StatisticsDialog</name>
@@ -510,6 +522,10 @@ by Xol software</source>
         <translation>Wolne oprogramowanie
 od Xol software</translation>
     </message>
+    <message>
+        <source>Vesk, the program&apos;s picture</source>
+        <translation>Vesk, obrazek programu</translation>
+    </message>
 </context>
 <context>
     <name>vesk::TFirstStartDlg</name>
@@ -552,6 +568,161 @@ oprogramowanie, o ile dla nich też pozostanie wolna.
 
 Zasady są w pomocy: menu „?”, „Spis treści”.
 Nasz adres jest poniżej. Miłej gry!</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TableScene</name>
+    <message>
+        <source>spades</source>
+        <translation>pik</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>kier</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>trefl</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>karo</translation>
+    </message>
+    <message>
+        <source>no suit</source>
+        <translation>bez koloru</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>szóstka</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>siódemka</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>ósemka</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>dziewiątka</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>walet</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>król</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dziesiątka</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>no card</source>
+        <translation>brak karty</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>a card&apos;s name: its rank, then its suit, as in &quot;nine of hearts&quot;</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>trump: %1</source>
+        <translation>atut: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>pack: %n cards</source>
+        <translation>
+            <numerusform>talia: %n karta</numerusform>
+            <numerusform>talia: %n karty</numerusform>
+            <numerusform>talia: %n kart</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pack spread face down: %n cards</source>
+        <translation>
+            <numerusform>wachlarz grzbietami do góry: %n karta</numerusform>
+            <numerusform>wachlarz grzbietami do góry: %n karty</numerusform>
+            <numerusform>wachlarz grzbietami do góry: %n kart</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My card: %1</source>
+        <translation>Moja karta: %1</translation>
+    </message>
+    <message>
+        <source>Your one: %1</source>
+        <translation>Twoja: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>my windows: %n</source>
+        <translation>
+            <numerusform>moje okna: %n</numerusform>
+            <numerusform>moje okna: %n</numerusform>
+            <numerusform>moje okna: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>your windows: %n</source>
+        <translation>
+            <numerusform>twoje okna: %n</numerusform>
+            <numerusform>twoje okna: %n</numerusform>
+            <numerusform>twoje okna: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>my hand: one card face down</source>
+        <translation>moja ręka: jedna karta grzbietem do góry</translation>
+    </message>
+    <message numerus="yes">
+        <source>my hand: %n cards face down</source>
+        <translation>
+            <numerusform>moja ręka: %n karta grzbietem do góry</numerusform>
+            <numerusform>moja ręka: %n karty grzbietem do góry</numerusform>
+            <numerusform>moja ręka: %n kart grzbietem do góry</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>my card: %1</source>
+        <translation>moja karta: %1</translation>
+    </message>
+    <message>
+        <source>my combination: %1</source>
+        <translation>moja kombinacja: %1</translation>
+    </message>
+    <message>
+        <source>your combination: %1</source>
+        <translation>twoja kombinacja: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TableView</name>
+    <message>
+        <source>on the table</source>
+        <translation>na stole</translation>
+    </message>
+    <message>
+        <source>in your hand</source>
+        <translation>w twojej ręce</translation>
+    </message>
+    <message>
+        <source>pick %1</source>
+        <translation>ciągnij %1</translation>
+    </message>
+    <message>
+        <source>card table</source>
+        <translation>stół do gry</translation>
     </message>
 </context>
 </TS>

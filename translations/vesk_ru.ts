@@ -374,6 +374,18 @@ It is kept and written as soon as the settings file can be written.</source>
         <source>The table could not be shown at %1 %.</source>
         <translation>Не удалось показать стол в масштабе %1 %.</translation>
     </message>
+    <message>
+        <source>my points</source>
+        <translation>мои очки</translation>
+    </message>
+    <message>
+        <source>your points</source>
+        <translation>ваши очки</translation>
+    </message>
+    <message>
+        <source>no points yet</source>
+        <translation>очков пока нет</translation>
+    </message>
 </context>
 <context>
     <name>vesk::StatisticsDialog</name>
@@ -510,6 +522,10 @@ by Xol software</source>
         <translation>Свободная программа
 от Xol software</translation>
     </message>
+    <message>
+        <source>Vesk, the program&apos;s picture</source>
+        <translation>Vesk, картинка программы</translation>
+    </message>
 </context>
 <context>
     <name>vesk::TFirstStartDlg</name>
@@ -552,6 +568,161 @@ Our address is below. Have a good game!</source>
 
 Правила есть в справке: меню «?», «Содержание».
 Наш адрес — ниже. Приятной игры!</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TableScene</name>
+    <message>
+        <source>spades</source>
+        <translation>пики</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>черви</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>трефы</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>бубны</translation>
+    </message>
+    <message>
+        <source>no suit</source>
+        <translation>без масти</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>шестёрка</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>семёрка</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>восьмёрка</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>девятка</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>валет</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>дама</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>король</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>десятка</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>туз</translation>
+    </message>
+    <message>
+        <source>no card</source>
+        <translation>нет карты</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>a card&apos;s name: its rank, then its suit, as in &quot;nine of hearts&quot;</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>trump: %1</source>
+        <translation>козырь: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>pack: %n cards</source>
+        <translation>
+            <numerusform>колода: %n карта</numerusform>
+            <numerusform>колода: %n карты</numerusform>
+            <numerusform>колода: %n карт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>pack spread face down: %n cards</source>
+        <translation>
+            <numerusform>веер рубашкой вверх: %n карта</numerusform>
+            <numerusform>веер рубашкой вверх: %n карты</numerusform>
+            <numerusform>веер рубашкой вверх: %n карт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>My card: %1</source>
+        <translation>Моя карта: %1</translation>
+    </message>
+    <message>
+        <source>Your one: %1</source>
+        <translation>Ваша: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>my windows: %n</source>
+        <translation>
+            <numerusform>мои окна: %n</numerusform>
+            <numerusform>мои окна: %n</numerusform>
+            <numerusform>мои окна: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>your windows: %n</source>
+        <translation>
+            <numerusform>ваши окна: %n</numerusform>
+            <numerusform>ваши окна: %n</numerusform>
+            <numerusform>ваши окна: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>my hand: one card face down</source>
+        <translation>моя рука: одна карта рубашкой вверх</translation>
+    </message>
+    <message numerus="yes">
+        <source>my hand: %n cards face down</source>
+        <translation>
+            <numerusform>моя рука: %n карта рубашкой вверх</numerusform>
+            <numerusform>моя рука: %n карты рубашкой вверх</numerusform>
+            <numerusform>моя рука: %n карт рубашкой вверх</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>my card: %1</source>
+        <translation>моя карта: %1</translation>
+    </message>
+    <message>
+        <source>my combination: %1</source>
+        <translation>моя комбинация: %1</translation>
+    </message>
+    <message>
+        <source>your combination: %1</source>
+        <translation>ваша комбинация: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vesk::TableView</name>
+    <message>
+        <source>on the table</source>
+        <translation>на столе</translation>
+    </message>
+    <message>
+        <source>in your hand</source>
+        <translation>в вашей руке</translation>
+    </message>
+    <message>
+        <source>pick %1</source>
+        <translation>тянуть %1</translation>
+    </message>
+    <message>
+        <source>card table</source>
+        <translation>карточный стол</translation>
     </message>
 </context>
 </TS>

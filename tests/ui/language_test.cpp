@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QUrl>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,6 +138,12 @@ TEST(Language, TheHelpIsThePlayersLanguagesWithEveryTopicOfTheEnglish) {
     for (auto m = name.globalMatch(html); m.hasNext();) names << m.next().captured(1);
     for (auto m = link.globalMatch(html); m.hasNext();) links << m.next().captured(1);
     for (const QString& l : links) EXPECT_TRUE(names.contains(l)) << resource.toStdString() << ": #" << l.toStdString();
+    // Links to other pages land on a page the program has.
+    static const QRegularExpression other(QStringLiteral("<a href=\"([^\"#:]+\\.html)\">"));
+    for (auto m = other.globalMatch(html); m.hasNext();) {
+      const QUrl to = QUrl(QStringLiteral("qrc") + resource).resolved(QUrl(m.next().captured(1)));
+      EXPECT_TRUE(QFile::exists(QLatin1Char(':') + to.path())) << resource.toStdString() << " links to " << to.toString().toStdString();
+    }
     return names;
   };
   HelpWindow english;  // makes the pages' resources known
