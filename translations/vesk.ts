@@ -87,49 +87,6 @@ It is kept and written as soon as the settings file can be written.</source>
     </message>
 </context>
 <context>
-    <name>Settings</name>
-    <message>
-        <source>The value %1 in the settings file %2 is %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The value %1 in the group %2 of the settings file %3 is %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, which is not a whole number.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, which is out of range: it must be from %1 to %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, which is not one of %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings file %1 is damaged and could not be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: its folder cannot be made.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: another copy of the program keeps it locked.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>Statistics</name>
     <message>
         <source>Nothing more is counted until you reset the statistics.</source>

@@ -113,49 +113,6 @@ Sie wird behalten und geschrieben, sobald die Einstellungsdatei geschrieben werd
     </message>
 </context>
 <context>
-    <name>Settings</name>
-    <message>
-        <source>The value %1 in the settings file %2 is %3</source>
-        <translation>Der Wert %1 in der Einstellungsdatei %2 ist %3</translation>
-    </message>
-    <message>
-        <source>The value %1 in the group %2 of the settings file %3 is %4</source>
-        <translation>Der Wert %1 in der Gruppe %2 der Einstellungsdatei %3 ist %4</translation>
-    </message>
-    <message>
-        <source>, which is not a whole number.</source>
-        <translation> und damit keine ganze Zahl.</translation>
-    </message>
-    <message>
-        <source>, which is out of range: it must be from %1 to %2.</source>
-        <translation> und liegt damit außerhalb des Bereichs: Er muss zwischen %1 und %2 liegen.</translation>
-    </message>
-    <message>
-        <source>, which is not one of %1.</source>
-        <translation> und damit keiner der Werte %1.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be read.</source>
-        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 is damaged and could not be read.</source>
-        <translation>Die Einstellungsdatei %1 ist beschädigt und konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written.</source>
-        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: its folder cannot be made.</source>
-        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden: Ihr Ordner kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: another copy of the program keeps it locked.</source>
-        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden: Eine andere Kopie des Programms hält sie gesperrt.</translation>
-    </message>
-</context>
-<context>
     <name>Statistics</name>
     <message>
         <source>Nothing more is counted until you reset the statistics.</source>

@@ -113,49 +113,6 @@ Se guarda y se escribirá en cuanto se pueda escribir el archivo de configuraci�
     </message>
 </context>
 <context>
-    <name>Settings</name>
-    <message>
-        <source>The value %1 in the settings file %2 is %3</source>
-        <translation>El valor %1 del archivo de configuración %2 es %3</translation>
-    </message>
-    <message>
-        <source>The value %1 in the group %2 of the settings file %3 is %4</source>
-        <translation>El valor %1 del grupo %2 del archivo de configuración %3 es %4</translation>
-    </message>
-    <message>
-        <source>, which is not a whole number.</source>
-        <translation>, que no es un número entero.</translation>
-    </message>
-    <message>
-        <source>, which is out of range: it must be from %1 to %2.</source>
-        <translation>, que está fuera de rango: debe estar entre %1 y %2.</translation>
-    </message>
-    <message>
-        <source>, which is not one of %1.</source>
-        <translation>, que no es ninguno de %1.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be read.</source>
-        <translation>No se pudo leer el archivo de configuración %1.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 is damaged and could not be read.</source>
-        <translation>El archivo de configuración %1 está dañado y no se pudo leer.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written.</source>
-        <translation>No se pudo escribir el archivo de configuración %1.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: its folder cannot be made.</source>
-        <translation>No se pudo escribir el archivo de configuración %1: no se puede crear su carpeta.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: another copy of the program keeps it locked.</source>
-        <translation>No se pudo escribir el archivo de configuración %1: otra copia del programa lo tiene bloqueado.</translation>
-    </message>
-</context>
-<context>
     <name>Statistics</name>
     <message>
         <source>Nothing more is counted until you reset the statistics.</source>

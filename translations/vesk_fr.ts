@@ -113,49 +113,6 @@ Il est gardé et sera écrit dès que le fichier de réglages pourra l’être.<
     </message>
 </context>
 <context>
-    <name>Settings</name>
-    <message>
-        <source>The value %1 in the settings file %2 is %3</source>
-        <translation>La valeur %1 du fichier de réglages %2 vaut %3</translation>
-    </message>
-    <message>
-        <source>The value %1 in the group %2 of the settings file %3 is %4</source>
-        <translation>La valeur %1 du groupe %2 du fichier de réglages %3 vaut %4</translation>
-    </message>
-    <message>
-        <source>, which is not a whole number.</source>
-        <translation>, ce qui n’est pas un nombre entier.</translation>
-    </message>
-    <message>
-        <source>, which is out of range: it must be from %1 to %2.</source>
-        <translation>, ce qui est hors limites : elle doit être comprise entre %1 et %2.</translation>
-    </message>
-    <message>
-        <source>, which is not one of %1.</source>
-        <translation>, ce qui n’est pas l’une des valeurs %1.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be read.</source>
-        <translation>Le fichier de réglages %1 n’a pas pu être lu.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 is damaged and could not be read.</source>
-        <translation>Le fichier de réglages %1 est endommagé et n’a pas pu être lu.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written.</source>
-        <translation>Le fichier de réglages %1 n’a pas pu être écrit.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: its folder cannot be made.</source>
-        <translation>Le fichier de réglages %1 n’a pas pu être écrit : son dossier ne peut pas être créé.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: another copy of the program keeps it locked.</source>
-        <translation>Le fichier de réglages %1 n’a pas pu être écrit : une autre copie du programme le garde verrouillé.</translation>
-    </message>
-</context>
-<context>
     <name>Statistics</name>
     <message>
         <source>Nothing more is counted until you reset the statistics.</source>

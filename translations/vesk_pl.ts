@@ -113,49 +113,6 @@ Zostaje zachowane i zapisane, gdy tylko plik ustawień da się zapisać.</transl
     </message>
 </context>
 <context>
-    <name>Settings</name>
-    <message>
-        <source>The value %1 in the settings file %2 is %3</source>
-        <translation>Wartość %1 w pliku ustawień %2 to %3</translation>
-    </message>
-    <message>
-        <source>The value %1 in the group %2 of the settings file %3 is %4</source>
-        <translation>Wartość %1 w grupie %2 pliku ustawień %3 to %4</translation>
-    </message>
-    <message>
-        <source>, which is not a whole number.</source>
-        <translation>, co nie jest liczbą całkowitą.</translation>
-    </message>
-    <message>
-        <source>, which is out of range: it must be from %1 to %2.</source>
-        <translation>, co jest poza zakresem: musi wynosić od %1 do %2.</translation>
-    </message>
-    <message>
-        <source>, which is not one of %1.</source>
-        <translation>, co nie jest żadną z wartości %1.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be read.</source>
-        <translation>Nie udało się odczytać pliku ustawień %1.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 is damaged and could not be read.</source>
-        <translation>Plik ustawień %1 jest uszkodzony i nie udało się go odczytać.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written.</source>
-        <translation>Nie udało się zapisać pliku ustawień %1.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: its folder cannot be made.</source>
-        <translation>Nie udało się zapisać pliku ustawień %1: nie można utworzyć jego folderu.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: another copy of the program keeps it locked.</source>
-        <translation>Nie udało się zapisać pliku ustawień %1: inna kopia programu trzyma go zablokowany.</translation>
-    </message>
-</context>
-<context>
     <name>Statistics</name>
     <message>
         <source>Nothing more is counted until you reset the statistics.</source>

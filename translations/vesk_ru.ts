@@ -113,49 +113,6 @@ It is kept and written as soon as the settings file can be written.</source>
     </message>
 </context>
 <context>
-    <name>Settings</name>
-    <message>
-        <source>The value %1 in the settings file %2 is %3</source>
-        <translation>Значение %1 в файле настроек %2 равно %3</translation>
-    </message>
-    <message>
-        <source>The value %1 in the group %2 of the settings file %3 is %4</source>
-        <translation>Значение %1 в группе %2 файла настроек %3 равно %4</translation>
-    </message>
-    <message>
-        <source>, which is not a whole number.</source>
-        <translation>, а это не целое число.</translation>
-    </message>
-    <message>
-        <source>, which is out of range: it must be from %1 to %2.</source>
-        <translation>, а это вне допустимых пределов: оно должно быть от %1 до %2.</translation>
-    </message>
-    <message>
-        <source>, which is not one of %1.</source>
-        <translation>, а это ни одно из значений %1.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be read.</source>
-        <translation>Не удалось прочитать файл настроек %1.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 is damaged and could not be read.</source>
-        <translation>Файл настроек %1 повреждён, его не удалось прочитать.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written.</source>
-        <translation>Не удалось записать файл настроек %1.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: its folder cannot be made.</source>
-        <translation>Не удалось записать файл настроек %1: нельзя создать его папку.</translation>
-    </message>
-    <message>
-        <source>The settings file %1 could not be written: another copy of the program keeps it locked.</source>
-        <translation>Не удалось записать файл настроек %1: его заблокировала другая копия программы.</translation>
-    </message>
-</context>
-<context>
     <name>Statistics</name>
     <message>
         <source>Nothing more is counted until you reset the statistics.</source>
