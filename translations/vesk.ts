@@ -20,14 +20,6 @@ Nothing in the settings has been changed. &quot;New deal&quot; in the &quot;Game
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The zoom could not be restored.
-
-%1
-
-The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kept.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The zoom could not be kept.
 
 %1
@@ -83,6 +75,14 @@ It is kept and written as soon as the settings file can be written.</source>
     </message>
     <message>
         <source>the statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zoom could not be restored.
+
+%1
+
+The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -385,10 +385,6 @@ It is kept and written as soon as the settings file can be written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A match left by &quot;New deal&quot; or by closing the window before its last deal is scored is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation type="unfinished"></translation>
     </message>
@@ -406,6 +402,14 @@ They are as they were.</source>
     </message>
     <message>
         <source>Reset the statistics? Every figure goes back to 0, and this cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (no match finished yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

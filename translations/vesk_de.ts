@@ -24,18 +24,6 @@ An den Einstellungen wurde nichts geändert. „Neue Partie“ im Menü „Spiel
         <translation>Das Protokoll des Spiels wird nicht mehr nach %1 geschrieben: %2. Das Spiel geht ohne es weiter.</translation>
     </message>
     <message>
-        <source>The zoom could not be restored.
-
-%1
-
-The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kept.</source>
-        <translation>Die Vergrößerung konnte nicht wiederhergestellt werden.
-
-%1
-
-Der Tisch wird in 100 % gezeigt. Die im Menü „Ansicht“ gewählte Vergrößerung wird gespeichert.</translation>
-    </message>
-    <message>
         <source>The zoom could not be kept.
 
 %1
@@ -110,6 +98,14 @@ Sie wird behalten und geschrieben, sobald die Einstellungsdatei geschrieben werd
     <message>
         <source>the statistics</source>
         <translation>die Statistik</translation>
+    </message>
+    <message>
+        <source>The zoom could not be restored.
+
+%1
+
+The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -411,10 +407,6 @@ Sie wird behalten und geschrieben, sobald die Einstellungsdatei geschrieben werd
         <translation>Unbeendete Partien:</translation>
     </message>
     <message>
-        <source>A match left by &quot;New deal&quot; or by closing the window before its last deal is scored is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run.</source>
-        <translation>Eine Partie, die mit „Neue Partie“ oder durch Schließen des Fensters verlassen wird, bevor ihre letzte Runde gewertet ist, bleibt unbeendet: Sie zählt weder als gewonnen noch als verloren und unterbricht oder verlängert keine Serie.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
@@ -437,6 +429,14 @@ Sie ist unverändert.</translation>
     <message>
         <source>Reset the statistics? Every figure goes back to 0, and this cannot be undone.</source>
         <translation>Statistik zurücksetzen? Alle Zahlen gehen auf 0 zurück, und das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>%1 (no match finished yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

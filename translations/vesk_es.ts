@@ -24,18 +24,6 @@ No se ha cambiado nada en la configuración. «Nueva partida» en el menú «Jue
         <translation>La traza ha dejado de escribirse en %1: %2. El juego sigue sin ella.</translation>
     </message>
     <message>
-        <source>The zoom could not be restored.
-
-%1
-
-The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kept.</source>
-        <translation>No se pudo restaurar el zoom.
-
-%1
-
-La mesa se muestra al 100 %. Se guarda el zoom que elija en el menú «Ver».</translation>
-    </message>
-    <message>
         <source>The zoom could not be kept.
 
 %1
@@ -110,6 +98,14 @@ Se guarda y se escribirá en cuanto se pueda escribir el archivo de configuraci�
     <message>
         <source>the statistics</source>
         <translation>las estadísticas</translation>
+    </message>
+    <message>
+        <source>The zoom could not be restored.
+
+%1
+
+The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -411,10 +407,6 @@ Se guarda y se escribirá en cuanto se pueda escribir el archivo de configuraci�
         <translation>Partidas sin terminar:</translation>
     </message>
     <message>
-        <source>A match left by &quot;New deal&quot; or by closing the window before its last deal is scored is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run.</source>
-        <translation>Una partida abandonada con «Nueva partida» o cerrando la ventana antes de puntuar su última mano queda sin terminar: no cuenta ni como ganada ni como perdida, y no corta ni alarga ninguna racha.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Poner a cero</translation>
     </message>
@@ -437,6 +429,14 @@ Siguen como estaban.</translation>
     <message>
         <source>Reset the statistics? Every figure goes back to 0, and this cannot be undone.</source>
         <translation>¿Poner a cero las estadísticas? Todas las cifras vuelven a 0, y no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>%1 (no match finished yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

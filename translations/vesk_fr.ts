@@ -24,18 +24,6 @@ Rien n’a été modifié dans les réglages. « Nouvelle partie » dans le menu
         <translation>La trace n’est plus écrite dans %1 : %2. Le jeu continue sans elle.</translation>
     </message>
     <message>
-        <source>The zoom could not be restored.
-
-%1
-
-The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kept.</source>
-        <translation>Le zoom n’a pas pu être rétabli.
-
-%1
-
-La table est affichée à 100 %. Le zoom choisi dans le menu « Affichage » est conservé.</translation>
-    </message>
-    <message>
         <source>The zoom could not be kept.
 
 %1
@@ -110,6 +98,14 @@ Il est gardé et sera écrit dès que le fichier de réglages pourra l’être.<
     <message>
         <source>the statistics</source>
         <translation>les statistiques</translation>
+    </message>
+    <message>
+        <source>The zoom could not be restored.
+
+%1
+
+The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -411,10 +407,6 @@ Il est gardé et sera écrit dès que le fichier de réglages pourra l’être.<
         <translation>Parties inachevées :</translation>
     </message>
     <message>
-        <source>A match left by &quot;New deal&quot; or by closing the window before its last deal is scored is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run.</source>
-        <translation>Une partie quittée par « Nouvelle partie » ou en fermant la fenêtre avant que sa dernière donne soit comptée est inachevée : elle ne compte ni comme gagnée ni comme perdue, et elle n’interrompt ni ne prolonge aucune série.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Remettre à zéro</translation>
     </message>
@@ -437,6 +429,14 @@ Elles sont restées telles quelles.</translation>
     <message>
         <source>Reset the statistics? Every figure goes back to 0, and this cannot be undone.</source>
         <translation>Remettre les statistiques à zéro ? Tous les chiffres reviennent à 0, et cela ne peut pas être annulé.</translation>
+    </message>
+    <message>
+        <source>%1 (no match finished yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

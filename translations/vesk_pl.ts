@@ -24,18 +24,6 @@ W ustawieniach nic nie zmieniono. Partię rozpoczyna „Nowa partia” w menu �
         <translation>Ślad gry przestał być zapisywany do %1: %2. Gra toczy się dalej bez niego.</translation>
     </message>
     <message>
-        <source>The zoom could not be restored.
-
-%1
-
-The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kept.</source>
-        <translation>Nie udało się przywrócić powiększenia.
-
-%1
-
-Stół jest pokazany w skali 100 %. Powiększenie wybrane w menu „Widok” zostanie zapamiętane.</translation>
-    </message>
-    <message>
         <source>The zoom could not be kept.
 
 %1
@@ -110,6 +98,14 @@ Zostaje zachowane i zapisane, gdy tylko plik ustawień da się zapisać.</transl
     <message>
         <source>the statistics</source>
         <translation>statystyki</translation>
+    </message>
+    <message>
+        <source>The zoom could not be restored.
+
+%1
+
+The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -411,10 +407,6 @@ Zostaje zachowane i zapisane, gdy tylko plik ustawień da się zapisać.</transl
         <translation>Nieukończone partie:</translation>
     </message>
     <message>
-        <source>A match left by &quot;New deal&quot; or by closing the window before its last deal is scored is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run.</source>
-        <translation>Partia przerwana przez „Nowa partia” albo zamknięcie okna przed podliczeniem jej ostatniego rozdania jest nieukończona: nie liczy się ani jako wygrana, ani jako przegrana, i nie przerywa ani nie przedłuża żadnej serii.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Wyzeruj</translation>
     </message>
@@ -437,6 +429,14 @@ Pozostały bez zmian.</translation>
     <message>
         <source>Reset the statistics? Every figure goes back to 0, and this cannot be undone.</source>
         <translation>Wyzerować statystyki? Wszystkie liczby wrócą do 0 i nie można tego cofnąć.</translation>
+    </message>
+    <message>
+        <source>%1 (no match finished yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -24,18 +24,6 @@ Nothing in the settings has been changed. &quot;New deal&quot; in the &quot;Game
         <translation>Трассировка больше не пишется в %1: %2. Игра продолжается без неё.</translation>
     </message>
     <message>
-        <source>The zoom could not be restored.
-
-%1
-
-The table is shown at 100 %. The zoom chosen in the &quot;View&quot; menu is kept.</source>
-        <translation>Не удалось восстановить масштаб.
-
-%1
-
-Стол показан в масштабе 100 %. Масштаб, выбранный в меню «Вид», будет сохранён.</translation>
-    </message>
-    <message>
         <source>The zoom could not be kept.
 
 %1
@@ -110,6 +98,14 @@ It is kept and written as soon as the settings file can be written.</source>
     <message>
         <source>the statistics</source>
         <translation>статистика</translation>
+    </message>
+    <message>
+        <source>The zoom could not be restored.
+
+%1
+
+The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -411,10 +407,6 @@ It is kept and written as soon as the settings file can be written.</source>
         <translation>Незаконченных игр:</translation>
     </message>
     <message>
-        <source>A match left by &quot;New deal&quot; or by closing the window before its last deal is scored is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run.</source>
-        <translation>Игра, оставленная через «Новая игра» или закрытием окна до подсчёта её последней партии, считается незаконченной: она не засчитывается ни как выигрыш, ни как проигрыш и не прерывает и не продлевает серию.</translation>
-    </message>
-    <message>
         <source>Reset</source>
         <translation>Сбросить</translation>
     </message>
@@ -437,6 +429,14 @@ They are as they were.</source>
     <message>
         <source>Reset the statistics? Every figure goes back to 0, and this cannot be undone.</source>
         <translation>Сбросить статистику? Все числа вернутся к 0, и это нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>%1 (no match finished yet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
