@@ -105,7 +105,11 @@ Sie wird behalten und geschrieben, sobald die Einstellungsdatei geschrieben werd
 %1
 
 The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vergrößerung konnte nicht wiederhergestellt werden.
+
+%1
+
+Der Tisch wird in 100 % gezeigt, und die Datei bleibt, wie sie ist, bis du im Menü „Ansicht“ eine Vergrößerung wählst: Diese tritt dann an die Stelle des Werts.</translation>
     </message>
 </context>
 <context>
@@ -432,11 +436,11 @@ Sie ist unverändert.</translation>
     </message>
     <message>
         <source>%1 (no match finished yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (noch keine Partie beendet)</translation>
     </message>
     <message>
         <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Partie, die mit „Neue Partie“ oder durch Schließen des Fensters verlassen wird, nachdem ein Stich darin genommen wurde, und bevor sie entschieden ist, bleibt unbeendet: Sie zählt weder als gewonnen noch als verloren und unterbricht oder verlängert keine Serie. Eine vor ihrem ersten Stich verlassene Partie wird nicht gezählt.</translation>
     </message>
 </context>
 <context>

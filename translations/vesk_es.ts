@@ -105,7 +105,11 @@ Se guarda y se escribirá en cuanto se pueda escribir el archivo de configuraci�
 %1
 
 The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar el zoom.
+
+%1
+
+La mesa se muestra al 100 %, y el archivo se deja como está hasta que elija un zoom en el menú «Ver»: ese zoom ocupa entonces el lugar del valor.</translation>
     </message>
 </context>
 <context>
@@ -432,11 +436,11 @@ Siguen como estaban.</translation>
     </message>
     <message>
         <source>%1 (no match finished yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ninguna partida terminada aún)</translation>
     </message>
     <message>
         <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una partida abandonada con «Nueva partida» o cerrando la ventana cuando ya se ha ganado una baza en ella, y antes de decidirse, queda sin terminar: no cuenta ni como ganada ni como perdida, y no corta ni alarga ninguna racha. Una partida abandonada antes de su primera baza no se cuenta.</translation>
     </message>
 </context>
 <context>

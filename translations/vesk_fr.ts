@@ -105,7 +105,11 @@ Il est gardé et sera écrit dès que le fichier de réglages pourra l’être.<
 %1
 
 The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le zoom n’a pas pu être rétabli.
+
+%1
+
+La table est affichée à 100 %, et le fichier reste tel quel jusqu’à ce que vous choisissiez un zoom dans le menu « Affichage » : ce zoom prend alors la place de la valeur.</translation>
     </message>
 </context>
 <context>
@@ -432,11 +436,11 @@ Elles sont restées telles quelles.</translation>
     </message>
     <message>
         <source>%1 (no match finished yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (aucune partie terminée)</translation>
     </message>
     <message>
         <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie quittée par « Nouvelle partie » ou en fermant la fenêtre une fois qu’un pli y a été remporté, et avant qu’elle soit décidée, est inachevée : elle ne compte ni comme gagnée ni comme perdue, et elle n’interrompt ni ne prolonge aucune série. Une partie quittée avant son premier pli n’est pas comptée.</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,11 @@ Zostaje zachowane i zapisane, gdy tylko plik ustawień da się zapisać.</transl
 %1
 
 The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przywrócić powiększenia.
+
+%1
+
+Stół jest pokazany w skali 100 %, a plik zostaje bez zmian, dopóki nie wybierzesz powiększenia w menu „Widok”: wtedy zajmie ono miejsce tej wartości.</translation>
     </message>
 </context>
 <context>
@@ -432,11 +436,11 @@ Pozostały bez zmian.</translation>
     </message>
     <message>
         <source>%1 (no match finished yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (żadna partia jeszcze nie ukończona)</translation>
     </message>
     <message>
         <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partia przerwana przez „Nowa partia” albo zamknięcie okna, gdy wzięto w niej już lewę, a przed jej rozstrzygnięciem, jest nieukończona: nie liczy się ani jako wygrana, ani jako przegrana, i nie przerywa ani nie przedłuża żadnej serii. Partia przerwana przed pierwszą lewą nie jest liczona.</translation>
     </message>
 </context>
 <context>

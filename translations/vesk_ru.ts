@@ -105,7 +105,11 @@ It is kept and written as soon as the settings file can be written.</source>
 %1
 
 The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить масштаб.
+
+%1
+
+Стол показан в масштабе 100 %, а файл остаётся как есть, пока вы не выберете масштаб в меню «Вид»: тогда он займёт место этого значения.</translation>
     </message>
 </context>
 <context>
@@ -432,11 +436,11 @@ They are as they were.</source>
     </message>
     <message>
         <source>%1 (no match finished yet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ни одна игра ещё не закончена)</translation>
     </message>
     <message>
         <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра, оставленная через «Новая игра» или закрытием окна, когда в ней уже взята взятка, но до её решения, считается незаконченной: она не засчитывается ни как выигрыш, ни как проигрыш и не прерывает и не продлевает серию. Игра, оставленная до первой взятки, не учитывается.</translation>
     </message>
 </context>
 <context>
