@@ -110,6 +110,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Shipped without its symbols; the build folder keeps the unstripped binary.
 set(CPACK_STRIP_FILES ON)
 # Qt finds its platform plugins at run time, so no library names them:
-# qt6-qpa-plugins has X's, qt6-wayland Wayland's.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-dejavu-core, fonts-dejavu-extra")
+# qt6-qpa-plugins has X's, qt6-wayland Wayland's;
+# qt6-translations-l10n translates Qt's standard buttons.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-dejavu-core, fonts-dejavu-extra, qt6-translations-l10n")
 include(CPack)

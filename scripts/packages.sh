@@ -23,8 +23,9 @@ need_packages() {
 
 # libxkbcommon-dev: Qt's CMake files look for XKB and say so when it is missing.
 # qt6-wayland: the platform plugin a Wayland session plays on.
+# lrelease compiles the translations; Qt's own translate its standard buttons.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libxkbcommon-dev qt6-wayland
-                fonts-dejavu-core fonts-dejavu-extra)
+                fonts-dejavu-core fonts-dejavu-extra qt6-l10n-tools qt6-translations-l10n)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick lintian at-spi2-core dbus-daemon python3-pyatspi
                desktop-file-utils appstream dpkg-dev file python3 groff-base binutils mount
                weston)

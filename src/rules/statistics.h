@@ -28,17 +28,20 @@ struct StatisticsFigure {
   const char* label;
 };
 
+// Marks a label for the translators; the dialog reads it translated.
+#define VESK_TRANSLATE_NOOP(context, text) text
+
 // Every figure, in the order they are kept.
 inline constexpr StatisticsFigure StatisticsFigures[] = {
-    {"Won", &Statistics::Won, 0, "Won:"},
-    {"Lost", &Statistics::Lost, 0, "Lost:"},
-    {"Unfinished", &Statistics::Unfinished, 0, "Unfinished matches:"},
-    {"Deals", &Statistics::Deals, 0, "Deals played:"},
-    {"PlayerWindows", &Statistics::PlayerWindows, 0, "Windows you received:"},
-    {"ComputerWindows", &Statistics::ComputerWindows, 0, "Windows the computer received:"},
-    {"Run", &Statistics::Run, -INT32_MAX, "Current run:"},
-    {"BestRun", &Statistics::BestRun, 0, "Longest winning run:"},
-    {"WorstRun", &Statistics::WorstRun, 0, "Longest losing run:"},
+    {"Won", &Statistics::Won, 0, VESK_TRANSLATE_NOOP("vesk::StatisticsDialog", "Won:")},
+    {"Lost", &Statistics::Lost, 0, VESK_TRANSLATE_NOOP("vesk::StatisticsDialog", "Lost:")},
+    {"Unfinished", &Statistics::Unfinished, 0, VESK_TRANSLATE_NOOP("vesk::StatisticsDialog", "Unfinished matches:")},
+    {"Deals", &Statistics::Deals, 0, VESK_TRANSLATE_NOOP("vesk::StatisticsDialog", "Deals played:")},
+    {"PlayerWindows", &Statistics::PlayerWindows, 0, VESK_TRANSLATE_NOOP("vesk::StatisticsDialog", "Windows you received:")},
+    {"ComputerWindows", &Statistics::ComputerWindows, 0, VESK_TRANSLATE_NOOP("vesk::StatisticsDialog", "Windows the computer received:")},
+    {"Run", &Statistics::Run, -INT32_MAX, VESK_TRANSLATE_NOOP("vesk::StatisticsDialog", "Current run:")},
+    {"BestRun", &Statistics::BestRun, 0, VESK_TRANSLATE_NOOP("vesk::StatisticsDialog", "Longest winning run:")},
+    {"WorstRun", &Statistics::WorstRun, 0, VESK_TRANSLATE_NOOP("vesk::StatisticsDialog", "Longest losing run:")},
 };
 
 // The figure that member holds.

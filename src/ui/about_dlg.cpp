@@ -18,11 +18,11 @@
 namespace vesk {
 
 namespace {
-const char* const MemoryCaption = "Memory available to Winblows:    ";
+QString MemoryCaption() { return TAboutDlg::tr("Memory available to Winblows:    "); }
 
 // A label at its designed box; one without a size (w 0) is sized to its text when laid out.
-QLabel* MakeLabel(QWidget* parent, const char* text, int x, int y, int w, int h, int points, bool bold) {
-  auto* l = new QLabel(QString::fromUtf8(text), parent);
+QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int w, int h, int points, bool bold) {
+  auto* l = new QLabel(text, parent);
   l->setFont(DialogFont(points, bold));
   if (w > 0)
     l->setGeometry(x, y, w, h);
@@ -39,12 +39,11 @@ std::optional<uint64_t> TotalPhysicalMemory() {
 }
 
 QString MemoryText(std::optional<uint64_t> bytes) {
-  return QString::fromUtf8(MemoryCaption) +
-         (bytes ? QString::number(*bytes / 1024) + QStringLiteral(" KB") : QStringLiteral("unknown"));
+  return MemoryCaption() + (bytes ? TAboutDlg::tr("%1 KB").arg(*bytes / 1024) : TAboutDlg::tr("unknown"));
 }
 
 TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), memory_(std::move(memory)) {
-  setWindowTitle(QStringLiteral("About Vesk"));
+  setWindowTitle(tr("About Vesk"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(342, 253);
@@ -56,10 +55,10 @@ TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), mem
   ProgramIcon->setAttribute(Qt::WA_TranslucentBackground);
   ProgramIcon->setAccessibleName(tr("Vesk, the program's picture"));
 
-  Label1 = MakeLabel(this, "Card game", 110, 16, 123, 17, 10, true);
-  Label2 = MakeLabel(this, "'Vesk'", 112, 40, 0, 0, 20, true);
-  Label4 = MakeLabel(this, "for Microshaft Winblows 95", 112, 80, 193, 17, 10, true);
-  Label5 = MakeLabel(this, product::MakersNotice, 120, 112, 169, 40, 12, true);
+  Label1 = MakeLabel(this, tr("Card game"), 110, 16, 123, 17, 10, true);
+  Label2 = MakeLabel(this, tr("'Vesk'"), 112, 40, 0, 0, 20, true);
+  Label4 = MakeLabel(this, tr("for Microshaft Winblows 95"), 112, 80, 193, 17, 10, true);
+  Label5 = MakeLabel(this, tr(product::MakersNotice), 120, 112, 169, 40, 12, true);
   Label5->setWordWrap(true);
   Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -69,11 +68,11 @@ TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), mem
   Bevel1->setFrameShadow(QFrame::Sunken);
   Bevel1->setGeometry(70, 161 + 5, 260, 2);
 
-  Label3 = MakeLabel(this, MemoryCaption, 72, 176, 225, 17, 0, false);
+  Label3 = MakeLabel(this, MemoryCaption(), 72, 176, 225, 17, 0, false);
   Label3->setWordWrap(true);
   Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn = new QPushButton(tr("OK"), this);
   OKBtn->setGeometry(255, 220, 75, 25);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -93,6 +92,22 @@ void TAboutDlg::LayOut() {
   ProgramIcon->setPixmap(picture);
 
   Label2->adjustSize();
+  // A translation longer than the designed box: the dialog grows to the
+  // right, OK with it, and the makers' notice takes the width it needs to
+  // keep to its two lines above the bevel.
+  int wide = width();
+  for (QLabel* l : {Label1, Label4, Label3})
+    wide = std::max(wide, l->x() + l->fontMetrics().horizontalAdvance(l->text()) + 2 + 8);
+  wide = std::max(wide, Label2->geometry().right() + 1 + 8);
+  int noticeWidth = Label5->width();
+  while (Label5->heightForWidth(noticeWidth) > 161 - 112 && Label5->x() + noticeWidth + 8 < 2 * width()) ++noticeWidth;
+  wide = std::max(wide, Label5->x() + noticeWidth + 8);
+  if (wide > width()) {
+    OKBtn->move(OKBtn->x() + wide - width(), OKBtn->y());
+    Bevel1->resize(Bevel1->width() + wide - width(), Bevel1->height());
+    setFixedSize(wide, height());
+  }
+  Label5->setFixedWidth(noticeWidth);
   WidenToText(*Label1, width() - 8);
   WidenToText(*Label4, width() - 8);
   // Two lines of this face need a few rows more than the designed box; the

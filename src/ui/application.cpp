@@ -15,6 +15,7 @@
 #include "ahead/work_ahead.h"
 #include "rules/product.h"
 #include "card_art/card_art.h"
+#include "ui/language.h"
 
 namespace vesk {
 
@@ -111,6 +112,8 @@ void ConfigureApplication(QApplication& app) {
   app.setApplicationVersion(VESK_VERSION);
   // Lets the desktop match the window to its entry, and so to its icon.
   app.setDesktopFileName(DesktopId);
+  // Before any text is made: the window and its status face take the translation.
+  InstallTranslations(DesktopLanguages());
   // X11 takes the window's icon at these sizes as the window is shown: they
   // are painted meanwhile, while the table is made.
   std::vector<int> sides;

@@ -1,6 +1,8 @@
 #include "ui/first_start_dlg.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <cmath>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QPushButton>
@@ -12,7 +14,7 @@
 namespace vesk {
 
 TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Introduction"));
+  setWindowTitle(tr("Introduction"));
   // A dialog frame with a title and no caption buttons: OK is the way out.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(510, 358);
@@ -37,7 +39,7 @@ TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
     f.setPointSize(12);
     Memo1->setFont(f);
   }
-  Memo1->setPlainText(QString::fromUtf8(product::IntroductionText));
+  Memo1->setPlainText(tr(product::IntroductionText));
 
   StaticText1 = new QLabel(this);
   StaticText1->setGeometry(200, 296, 108, 20);
@@ -52,7 +54,7 @@ TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
   if (needed > StaticText1->width())
     StaticText1->setGeometry(200 + 54 - needed / 2, 296, needed, 20);
 
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
+  OKBtn = new QPushButton(tr("OK"), this);
   OKBtn->setGeometry(215, 324, 75, 25);
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -65,14 +67,27 @@ void TFirstStartDlg::FitMemoText() {
   // where it has to.
   QTextDocument* doc = Memo1->document();
   QFont f = Memo1->font();
-  for (qreal size = 12; size >= 8; size -= 0.5) {
+  bool fits = false;
+  for (qreal size = 12; size >= 8 && !fits; size -= 0.5) {
     f.setPointSizeF(size);
     Memo1->setFont(f);
     doc->setTextWidth(-1);
     const qreal wide = doc->idealWidth();
     doc->setTextWidth(Memo1->width());
-    if (wide <= Memo1->width() && doc->size().height() <= Memo1->height()) break;
+    fits = wide <= Memo1->width() && doc->size().height() <= Memo1->height();
   }
+  if (fits) return;
+  // A translation longer still: the dialog grows to it, the address and OK
+  // staying centred below the text.
+  doc->setTextWidth(-1);
+  const int w = std::max(Memo1->width(), static_cast<int>(std::ceil(doc->idealWidth())) + 2);
+  doc->setTextWidth(w);
+  const int h = std::max(Memo1->height(), static_cast<int>(std::ceil(doc->size().height())) + 2);
+  const int dw = w - Memo1->width(), dh = h - Memo1->height();
+  Memo1->resize(w, h);
+  setFixedSize(width() + dw, height() + dh);
+  for (QWidget* below : {static_cast<QWidget*>(StaticText1), static_cast<QWidget*>(OKBtn)})
+    below->move(below->x() + dw / 2, below->y() + dh);
 }
 
 void TFirstStartDlg::showEvent(QShowEvent* e) {

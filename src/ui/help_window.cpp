@@ -6,6 +6,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/language.h"
+
 // The pages live in a static library's resources, which the linker keeps
 // only when something asks for them by name.
 static void InitHelpResources() { Q_INIT_RESOURCE(vesk); }
@@ -14,14 +16,20 @@ namespace vesk {
 
 QUrl HelpTopic(int context) {
   switch (context) {
-    case RulesHelpContext: return QUrl(QStringLiteral("qrc:/help/rules.html"));
+    case RulesHelpContext: {
+      // The pages of the language the program speaks, where it has them.
+      const QString language = CurrentLanguage();
+      if (!language.isEmpty() && QFile::exists(QStringLiteral(":/help/%1/rules.html").arg(language)))
+        return QUrl(QStringLiteral("qrc:/help/%1/rules.html").arg(language));
+      return QUrl(QStringLiteral("qrc:/help/rules.html"));
+    }
     default: return {};
   }
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   InitHelpResources();
-  setWindowTitle(QStringLiteral("Vesk Help"));
+  setWindowTitle(tr("Vesk Help"));
   resize(640, 560);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -41,9 +49,10 @@ bool HelpWindow::ShowContext(int context, const MessageFn& message) {
   const QString file = topic.isEmpty() ? QString() : QLatin1Char(':') + topic.path();
   if (topic.isEmpty() || !QFile::exists(file)) {
     if (message)
-      message("The help cannot be shown: topic " + std::to_string(context) +
-              (topic.isEmpty() ? std::string(" does not exist.")
-                               : " (" + topic.toString().toStdString() + ") is missing from the program."));
+      message((topic.isEmpty() ? tr("The help cannot be shown: topic %1 does not exist.").arg(context)
+                               : tr("The help cannot be shown: topic %1 (%2) is missing from the program.")
+                                     .arg(QString::number(context), topic.toString()))
+                  .toStdString());
     return false;
   }
   browser_->setSource(topic);

@@ -22,6 +22,7 @@
 
 #include "table/keyboard.h"
 #include "table/status_texts.h"
+#include "ui/language.h"
 #include "ui/status_font.h"
 #include "ui/table_accessible.h"
 #include "ui/zoom.h"
@@ -55,10 +56,18 @@ void Place(QWidget* w, const TControl& c, int zoom) {
 // The sunken borders thicken by whole pixels.
 int FrameAt(int zoom) { return std::max(1, zoom / 100); }
 
+// As the player reads them: the face is chosen for the translation shown.
+// GUI thread only.
 const std::vector<std::string>& EveryStatusText() {
-  static const std::vector<std::string> texts = AllStatusTexts();
+  static QString language;
+  static std::vector<std::string> texts = ShownTexts(AllStatusTexts());
+  if (language != CurrentLanguage()) {
+    language = CurrentLanguage();
+    texts = ShownTexts(AllStatusTexts());
+  }
   return texts;
 }
+
 }  // namespace
 
 TableView::TableView(TMainForm& form, QWidget* parent) : QWidget(parent), form_(form) {
@@ -227,6 +236,7 @@ MainWindow::MainWindow(TMainForm& form, int zoom, StatusFacesAhead faces, QWidge
   }
   myPts_->setAccessibleDescription(tr("my points"));
   hisPts_->setAccessibleDescription(tr("your points"));
+  pointsTexts_ = ShownTexts(AllPointsTexts());
   button3_ = new QPushButton(client);
   // Enter presses Continue as Space does, whenever it has the focus.
   button3_->setAutoDefault(true);
@@ -293,6 +303,7 @@ MainWindow::MainWindow(TMainForm& form, int zoom, StatusFacesAhead faces, QWidge
     zoom_ = at;
     ApplyZoom(ZoomedFont(small_, choice.zoomedPixels, at, dpi));
   } else {
+    FitTexts();
     Sync();
     adjustSize();
     setFixedSize(sizeHint());
@@ -301,24 +312,25 @@ MainWindow::MainWindow(TMainForm& form, int zoom, StatusFacesAhead faces, QWidge
 }
 
 void MainWindow::Sync() {
-  label1_->setText(Q(form_.Label1.Caption));
+  // The form keeps its texts in English; the player reads them translated.
+  label1_->setText(ShownText(form_.Label1.Caption));
   Place(label1_, form_.Label1, zoom_);
   // An empty counter says so, as the player sees it.
   const QString noPoints = tr("no points yet");
-  myPts_->setText(Q(form_.MyPts.Caption));
+  myPts_->setText(ShownText(form_.MyPts.Caption));
   myPts_->setAccessibleName(form_.MyPts.Caption.empty() ? noPoints : QString());
   Place(myPts_, form_.MyPts, zoom_);
-  hisPts_->setText(Q(form_.HisPts.Caption));
+  hisPts_->setText(ShownText(form_.HisPts.Caption));
   hisPts_->setAccessibleName(form_.HisPts.Caption.empty() ? noPoints : QString());
   Place(hisPts_, form_.HisPts, zoom_);
-  button3_->setText(Q(form_.Button3.Caption));
+  button3_->setText(ShownText(form_.Button3.Caption));
   Place(button3_, form_.Button3, zoom_);
   if (form_.Button3.Visible && form_.Button3.Focused && !button3_->hasFocus())
     button3_->setFocus(Qt::OtherFocusReason);
   else if (!form_.Button3.Visible && !table_->hasFocus())
     table_->setFocus(Qt::OtherFocusReason);
-  panel0_->Say(Q(form_.StBar.Panels[0]));
-  panel1_->Say(Q(form_.StBar.Panels[1]));
+  panel0_->Say(ShownText(form_.StBar.Panels[0]));
+  panel1_->Say(ShownText(form_.StBar.Panels[1]));
   table_->update();
   table_->Refresh();
 }
@@ -390,7 +402,7 @@ void MainWindow::Pick(int percent) {
   if (SetZoom(percent))
     emit zoomChosen(zoom_);
   else
-    form_.ShowMessage("The table could not be shown at " + std::to_string(percent) + " %.");
+    form_.ShowMessage(tr("The table could not be shown at %1 %.").arg(percent).toStdString());
 }
 
 QFont MainWindow::StatusFontAt(int zoom) const {
@@ -411,9 +423,24 @@ void MainWindow::ApplyZoom(const QFont& status) {
   table_->SetZoom(z);
   bar_->setFixedHeight(Zoomed(form_.StBar.Height, z));
   for (StatusPanel* p : {panel0_, panel1_}) p->setFixedWidth(Zoomed(TStatusBar::PanelWidth, z));
+  FitTexts();
   Sync();
   layout()->activate();
   setFixedSize(sizeHint());
+}
+
+void MainWindow::FitTexts() {
+  // A translation wider than its control is set narrower, never cut. The
+  // English texts are the designed ones: they fit, and start-up does not
+  // wait for their faces to be measured.
+  if (CurrentLanguage().isEmpty()) return;
+  const int frame = FrameAt(zoom_);
+  for (QLabel* l : {myPts_, hisPts_})
+    l->setFont(NarrowedToFit(l->font(), pointsTexts_, Zoomed(form_.MyPts.Width, zoom_) - 2 * frame));
+  button3_->setFont(NarrowedToFit(button3_->font(), {ShownText(form_.Button3.Caption).toStdString()},
+                                  Zoomed(form_.Button3.Width - 12, zoom_)));
+  label1_->setFont(NarrowedToFit(client_->font(), {ShownText(form_.Label1.Caption).toStdString()},
+                                 Zoomed(form_.Label1.Width, zoom_)));
 }
 
 MainWindow::StatusFacesAhead MainWindow::PrepareStatusFaces(int percent) {

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QRect>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include <map>
 #include <vector>
@@ -143,6 +145,7 @@ class MainWindow : public QMainWindow {
   void ApplyZoom(const QFont& status);
   QFont StatusFontAt(int zoom) const;
   void EnableZoomSteps();
+  void FitTexts();
   QSize WindowSizeAt(int percent) const;
   double ScreenRatio() const { return assumedRatio_ > 0 ? assumedRatio_ : devicePixelRatioF(); }
 
@@ -167,6 +170,7 @@ class MainWindow : public QMainWindow {
   QWidget* client_ = nullptr;
   QStatusBar* bar_ = nullptr;
   QFont small_;  // the window's own face at 100 %
+  std::vector<std::string> pointsTexts_;  // and every counter's
   int zoom_ = 100;
   double assumedRatio_ = 0;
   bool placed_ = false;

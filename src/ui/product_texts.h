@@ -1,13 +1,16 @@
 #pragma once
 // What the program's dialogs say about it, kept here once.
+#include <QtGlobal>
+
 namespace vesk::product {
 
 // The About dialog's notice under the program's name.
-inline constexpr const char* MakersNotice = "Free software\nby Xol software";
+inline constexpr const char* MakersNotice = QT_TRANSLATE_NOOP("vesk::TAboutDlg", "Free software\nby Xol software");
 
 // The introduction, shown on the first start and every thirtieth: fifteen
 // lines, each short enough for the dialog's memo.
-inline constexpr const char* IntroductionText =
+inline constexpr const char* IntroductionText = QT_TRANSLATE_NOOP(
+    "vesk::TFirstStartDlg",
     "Welcome to Vesk, the card game for two:\n"
     "you against the computer.\n"
     "\n"
@@ -22,6 +25,6 @@ inline constexpr const char* IntroductionText =
     "software, as long as it stays free for them as well.\n"
     "\n"
     "The rules are in the help: menu \"?\", \"Contents\".\n"
-    "Our address is below. Have a good game!";
+    "Our address is below. Have a good game!");
 
 }  // namespace vesk::product

@@ -1,5 +1,6 @@
 #include "ui/start_counter.h"
 
+#include <QCoreApplication>
 #include <limits>
 #include <memory>
 
@@ -16,7 +17,7 @@ void QueueStartCount(SettingsWriter& writer, std::function<void(const StartCount
   // Set anew at every try, on the counter as the file holds it then.
   auto n = std::make_shared<int32_t>(0);
   writer.Queue(
-      "the start counter",
+      QT_TRANSLATE_NOOP("Messages", "the start counter"),
       [n](const SettingsSnapshot& now, SettingChanges& changes) {
         const SettingValue stored = now.Get(StartCountKey);
         if (!stored.problem.empty()) return stored.problem;
@@ -36,13 +37,18 @@ void QueueStartCount(SettingsWriter& writer, std::function<void(const StartCount
 
 std::optional<int32_t> FormShow(const StartCountStep& stepped, const FormShowSteps& steps) {
   if (!stepped.written) {
-    const std::string tail = "\"New deal\" in the \"Game\" menu starts a match.";
     if (steps.message)
-      steps.message(stepped.kept ? "The start counter could not be written.\n\n" + stepped.failure +
-                                       "\n\nThis start is kept and counted as soon as the settings file can be "
-                                       "written. " + tail
-                                 : "The start counter could not be kept.\n\n" + stepped.failure +
-                                       "\n\nNothing in the settings has been changed. " + tail);
+      steps.message((stepped.kept ? QCoreApplication::translate(
+                                        "Messages",
+                                        "The start counter could not be written.\n\n%1\n\nThis start is kept and "
+                                        "counted as soon as the settings file can be written. \"New deal\" in the "
+                                        "\"Game\" menu starts a match.")
+                                  : QCoreApplication::translate(
+                                        "Messages",
+                                        "The start counter could not be kept.\n\n%1\n\nNothing in the settings has "
+                                        "been changed. \"New deal\" in the \"Game\" menu starts a match."))
+                        .arg(QString::fromStdString(stepped.failure))
+                        .toStdString());
     return std::nullopt;
   }
   if (*stepped.written == 0 && steps.introduction) steps.introduction();

@@ -1,5 +1,6 @@
 #include "ui/start_up.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 
 #include "rules/statistics_listener.h"
 #include "rules/trace.h"
+#include "table/status_texts.h"
 #include "table/tmainform.h"
 #include "ui/first_start_dlg.h"
 #include "ui/help_window.h"
@@ -68,8 +70,12 @@ void Program::Exec(QDialog& dialog) {
 void Program::TraceFailed(const std::string& reason) {
   const std::string file = options_.trace.empty() ? "the trace file" : "'" + options_.trace + "'";
   std::fprintf(stderr, "vesk: the trace stopped being written to %s: %s\n", file.c_str(), reason.c_str());
+  const QString shownFile = options_.trace.empty() ? QCoreApplication::translate("Messages", "the trace file")
+                                                   : QString::fromStdString("'" + options_.trace + "'");
   const std::string text =
-      "The trace stopped being written to " + file + ": " + reason + ". The game goes on without it.";
+      QCoreApplication::translate("Messages", "The trace stopped being written to %1: %2. The game goes on without it.")
+          .arg(shownFile, QString::fromStdString(reason))
+          .toStdString();
   // Told once the handler that wrote the line has finished, so the table is whole behind the box.
   if (window_)
     QTimer::singleShot(0, window_.get(), [this, text] { Message(text); });
@@ -83,14 +89,22 @@ bool Program::Create() {
   const SettingsSnapshot settings = seams_.store->Read();
   const SettingValue zoom = settings.Get(ZoomKey);
   if (settings.Problem().empty() && !zoom.problem.empty())
-    zoomProblem_ = "The zoom could not be restored.\n\n" + zoom.problem +
-                   "\n\nThe table is shown at 100 %, and the file is left as it is until you choose "
-                   "a zoom in the \"View\" menu: that zoom then takes the value's place.";
+    zoomProblem_ = QCoreApplication::translate("Messages",
+                                               "The zoom could not be restored.\n\n%1\n\nThe table is shown at "
+                                               "100 %, and the file is left as it is until you choose a zoom in "
+                                               "the \"View\" menu: that zoom then takes the value's place.")
+                       .arg(QString::fromStdString(zoom.problem))
+                       .toStdString();
   const int percent = zoom.problem.empty() && zoom.value ? static_cast<int>(*zoom.value) : 100;
   const SettingValue opponent = settings.Get(OpponentKey);
   if (settings.Problem().empty() && !opponent.problem.empty())
-    opponentProblem_ = "The opponent could not be restored.\n\n" + opponent.problem +
-                       "\n\nThe standard computer plays. The opponent chosen in the \"Game\" menu is kept.";
+    opponentProblem_ = QCoreApplication::translate("Messages",
+                                                   "The opponent could not be restored.\n\n%1\n\nThe standard "
+                                                   "computer plays, and the file is left as it is until you choose "
+                                                   "an opponent in the \"Game\" menu: that choice then takes the "
+                                                   "value's place.")
+                           .arg(QString::fromStdString(opponent.problem))
+                           .toStdString();
   const Opponent chosen =
       opponent.problem.empty() && opponent.value ? OpponentOf(*opponent.value) : Opponent::Standard;
   const double screenRatio = seams_.dpr > 0 ? seams_.dpr : ScreenPixelRatio();
@@ -102,7 +116,8 @@ bool Program::Create() {
   if (!seams_.loadPicture) fixed = TMainForm::FixedPicturesAhead::Start(ratio);
   form_ = std::make_unique<TMainForm>(ratio);
   if (seams_.loadPicture) form_->LoadPicture = seams_.loadPicture;
-  form_->MessageBox = [this](const std::string& text) { Message(text); };
+  // The form tells in English; the player reads it translated.
+  form_->MessageBox = [this](const std::string& text) { Message(ShownText(text).toStdString()); };
   if (seams_.trace) {
     trace_ = std::make_unique<TraceWriter>(*seams_.trace);
     trace_->OnFailure = [this](const std::string& reason) { TraceFailed(reason); };
@@ -110,8 +125,11 @@ bool Program::Create() {
   }
   const auto statisticsKept = [this](const std::string& why) {
     OnGuiThread([this, why] {
-      TellKept("The statistics could not be written.\n\n" + why +
-               "\n\nWhat was counted is kept and written as soon as the settings file can be written.");
+      TellKept(QCoreApplication::translate("Messages",
+                                           "The statistics could not be written.\n\n%1\n\nWhat was counted is "
+                                           "kept and written as soon as the settings file can be written.")
+                   .arg(QString::fromStdString(why))
+                   .toStdString());
     });
   };
   statistics_ = std::make_unique<StatisticsKeeper>(*writer_, statisticsKept);
@@ -166,12 +184,22 @@ void Program::End() {
   for (const std::string& what : writer_->Unwritten())
     if (std::find(lost.begin(), lost.end(), what) == lost.end()) lost.push_back(what);
   std::string list;
-  for (size_t i = 0; i < lost.size(); ++i) list += (i == 0 ? "" : i + 1 == lost.size() ? " and " : ", ") + lost[i];
+  QString shownList;
+  for (size_t i = 0; i < lost.size(); ++i) {
+    list += (i == 0 ? "" : i + 1 == lost.size() ? " and " : ", ") + lost[i];
+    shownList += (i == 0                   ? QString()
+                  : i + 1 == lost.size() ? QCoreApplication::translate("Messages", " and ")
+                                         : QCoreApplication::translate("Messages", ", ")) +
+                 QCoreApplication::translate("Messages", lost[i].c_str());
+  }
   const std::string why = writer_->LastFailure();
   std::fprintf(stderr, "vesk: not written to the settings file, lost as the program ends: %s. %s\n", list.c_str(),
                why.c_str());
-  Message("Some changes could not be written to the settings file and are lost as the program ends: " + list +
-          ".\n\n" + why);
+  Message(QCoreApplication::translate("Messages",
+                                      "Some changes could not be written to the settings file and are lost as the "
+                                      "program ends: %1.\n\n%2")
+              .arg(shownList, QString::fromStdString(why))
+              .toStdString());
 }
 
 void Program::StepStartCount() {
@@ -188,29 +216,60 @@ void Program::StartCountTried(const StartCountStep& step) {
   if (formShowAsked_) FormShowOnceCounted();
 }
 
-void Program::KeepZoom(int percent) { KeepChoice("zoom", ZoomKey, percent, zoomNotKeptTold_); }
+// What the player is told of one kept choice, translated where it is shown.
+struct ChoiceTexts {
+  const char* what;     // names it in the list of what was lost at the end
+  const char* kept;     // %1: why it could not be written; it is kept
+  const char* refused;  // %1: why; nothing was changed
+};
 
-void Program::KeepOpponent(Opponent o) { KeepChoice("opponent", OpponentKey, ValueOf(o), opponentNotKeptTold_); }
+namespace {
 
-void Program::KeepChoice(const std::string& noun, const SettingKey& key, int64_t value, bool& notKeptTold) {
+constexpr ChoiceTexts ZoomTexts{
+    QT_TRANSLATE_NOOP("Messages", "the zoom"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The zoom could not be written.\n\n%1\n\nIt is kept and written as soon as the settings file "
+                      "can be written."),
+    QT_TRANSLATE_NOOP("Messages", "The zoom could not be kept.\n\n%1\n\nNothing in the settings has been changed."),
+};
+
+constexpr ChoiceTexts OpponentTexts{
+    QT_TRANSLATE_NOOP("Messages", "the opponent"),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The opponent could not be written.\n\n%1\n\nIt is kept and written as soon as the settings "
+                      "file can be written."),
+    QT_TRANSLATE_NOOP("Messages",
+                      "The opponent could not be kept.\n\n%1\n\nNothing in the settings has been changed."),
+};
+
+std::string Translated(const char* text, const std::string& why) {
+  return QCoreApplication::translate("Messages", text).arg(QString::fromStdString(why)).toStdString();
+}
+
+}  // namespace
+
+void Program::KeepZoom(int percent) { KeepChoice(ZoomTexts, ZoomKey, percent, zoomNotKeptTold_); }
+
+void Program::KeepOpponent(Opponent o) { KeepChoice(OpponentTexts, OpponentKey, ValueOf(o), opponentNotKeptTold_); }
+
+void Program::KeepChoice(const ChoiceTexts& texts, const SettingKey& key, int64_t value, bool& notKeptTold) {
   writer_->Queue(
-      "the " + noun,
+      texts.what,
       [&key, value](const SettingsSnapshot&, SettingChanges& changes) {
         changes.Set(key, value);  // over a bad value too: the player has chosen
         return std::string();
       },
-      [this, noun, &notKeptTold](SettingsWriter::Outcome outcome, const std::string& why) {
+      [this, &texts, &notKeptTold](SettingsWriter::Outcome outcome, const std::string& why) {
         if (outcome == SettingsWriter::Outcome::Written) return;
-        OnGuiThread([this, noun, &notKeptTold, outcome, why] {
+        OnGuiThread([this, &texts, &notKeptTold, outcome, why] {
           if (outcome == SettingsWriter::Outcome::Kept) {
-            TellKept("The " + noun + " could not be written.\n\n" + why +
-                     "\n\nIt is kept and written as soon as the settings file can be written.");
+            TellKept(Translated(texts.kept, why));
             return;
           }
           // Told once for each value: every step of the zoom would tell it again.
           if (notKeptTold) return;
           notKeptTold = true;
-          Message("The " + noun + " could not be kept.\n\n" + why + "\n\nNothing in the settings has been changed.");
+          Message(Translated(texts.refused, why));
         });
       });
 }

@@ -42,6 +42,8 @@ struct StartUpSeams {
   std::ostream* trace = nullptr;                                       // null: no trace
 };
 
+struct ChoiceTexts;
+
 class Program {
  public:
   Program(Options options, StartUpSeams seams);
@@ -85,9 +87,9 @@ class Program {
   void Exec(QDialog& dialog);
   void KeepZoom(int percent);
   void KeepOpponent(Opponent o);
-  // Queues the player's choice of a kept value: noun names it in messages
-  // ("zoom"); a refusal is told once, as notKeptTold records.
-  void KeepChoice(const std::string& noun, const SettingKey& key, int64_t value, bool& notKeptTold);
+  // Queues the player's choice of a kept value, told in its texts; a refusal
+  // is told once, as notKeptTold records.
+  void KeepChoice(const ChoiceTexts& texts, const SettingKey& key, int64_t value, bool& notKeptTold);
   void TraceFailed(const std::string& reason);
   void StepStartCount();
   void StartCountTried(const StartCountStep& step);

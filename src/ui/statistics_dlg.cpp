@@ -24,7 +24,7 @@ QString Tenths(int64_t part, int64_t whole) {
 }
 
 bool AskYesNo(QWidget* parent, const QString& question) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Reset statistics"), question,
+  QMessageBox box(QMessageBox::Question, StatisticsDialog::tr("Reset statistics"), question,
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
@@ -45,22 +45,21 @@ QString ShareWonText(int32_t won, int32_t lost) {
 }
 
 QString RunText(int32_t run) {
-  if (run > 0) return QString::number(run) + QStringLiteral(" won in a row");
-  if (run < 0) return QString::number(-int64_t{run}) + QStringLiteral(" lost in a row");
+  if (run > 0) return StatisticsDialog::tr("%1 won in a row").arg(run);
+  if (run < 0) return StatisticsDialog::tr("%1 lost in a row").arg(-int64_t{run});
   return None;
 }
 
 QString WindowsText(int32_t windows, int32_t finished) {
   // No average of nothing: windows of unfinished matches alone are only a count.
   if (finished <= 0)
-    return windows == 0 ? QStringLiteral("0") : QString::number(windows) + QStringLiteral(" (no match finished yet)");
-  return QString::number(windows) + QStringLiteral(" (") + Tenths(windows, finished) +
-         QStringLiteral(" per finished match)");
+    return windows == 0 ? QStringLiteral("0") : StatisticsDialog::tr("%1 (no match finished yet)").arg(windows);
+  return StatisticsDialog::tr("%1 (%2 per finished match)").arg(QString::number(windows), Tenths(windows, finished));
 }
 
 StatisticsDialog::StatisticsDialog(Hooks hooks, QWidget* parent)
     : QDialog(parent), hooks_(std::move(hooks)) {
-  setWindowTitle(QStringLiteral("Statistics"));
+  setWindowTitle(tr("Statistics"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setModal(true);
@@ -70,16 +69,17 @@ StatisticsDialog::StatisticsDialog(Hooks hooks, QWidget* parent)
   grid->setHorizontalSpacing(16);
   grid->setVerticalSpacing(4);
   int row = 0;
-  for (const char* opponent : {"Standard", "Honest"}) {
-    auto* head = new QLabel(QString::fromUtf8(opponent), this);
+  const QString opponents[] = {tr("Standard"), tr("Honest")};
+  for (int c = 0; c < 2; ++c) {
+    auto* head = new QLabel(opponents[c], this);
     head->setFont(DialogFont(0, true));
-    grid->addWidget(head, row, opponent[0] == 'S' ? 1 : 2);
+    grid->addWidget(head, row, 1 + c);
   }
   ++row;
   // A figure against each opponent, the honest one's into *honest.
-  auto line = [&](const char* caption, QLabel** honest, bool gapAbove = false) {
+  auto line = [&](const QString& caption, QLabel** honest, bool gapAbove = false) {
     if (gapAbove) grid->setRowMinimumHeight(row++, 6);
-    grid->addWidget(new QLabel(QString::fromUtf8(caption), this), row, 0);
+    grid->addWidget(new QLabel(caption, this), row, 0);
     QLabel* values[2];
     for (int c = 0; c < 2; ++c) {
       values[c] = new QLabel(this);
@@ -91,12 +91,12 @@ StatisticsDialog::StatisticsDialog(Hooks hooks, QWidget* parent)
     return values[0];
   };
   auto figure = [&](Member m, QLabel** honest, bool gapAbove = false) {
-    return line(FigureOf(m).label, honest, gapAbove);
+    return line(tr(FigureOf(m).label), honest, gapAbove);
   };
-  Played = line("Matches played:", &Honest.Played);
+  Played = line(tr("Matches played:"), &Honest.Played);
   Won = figure(&Statistics::Won, &Honest.Won);
   Lost = figure(&Statistics::Lost, &Honest.Lost);
-  Share = line("Share won:", &Honest.Share);
+  Share = line(tr("Share won:"), &Honest.Share);
   Run = figure(&Statistics::Run, &Honest.Run, true);
   BestRun = figure(&Statistics::BestRun, &Honest.BestRun);
   WorstRun = figure(&Statistics::WorstRun, &Honest.WorstRun);
@@ -107,10 +107,10 @@ StatisticsDialog::StatisticsDialog(Hooks hooks, QWidget* parent)
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(2, 1);
 
-  Note = new QLabel(QStringLiteral("A match left by \"New deal\" or by closing the window once a trick "
-                                   "of it has been taken, and before it is decided, is unfinished: it "
-                                   "counts neither as won nor as lost, and it neither breaks nor extends "
-                                   "a run. A match left before its first trick is not counted."),
+  Note = new QLabel(tr("A match left by \"New deal\" or by closing the window once a trick "
+                       "of it has been taken, and before it is decided, is unfinished: it "
+                       "counts neither as won nor as lost, and it neither breaks nor extends "
+                       "a run. A match left before its first trick is not counted."),
                     this);
   Note->setWordWrap(true);
   Problem = new QLabel(this);
@@ -119,9 +119,11 @@ StatisticsDialog::StatisticsDialog(Hooks hooks, QWidget* parent)
   Problem->setFont(DialogFont(0, true));
   Problem->hide();
 
-  ResetBtn = new QPushButton(QStringLiteral("Reset"), this);
-  CloseBtn = new QPushButton(QStringLiteral("Close"), this);
-  for (QPushButton* b : {ResetBtn, CloseBtn}) b->setFixedSize(75, 25);
+  ResetBtn = new QPushButton(tr("Reset"), this);
+  CloseBtn = new QPushButton(tr("Close"), this);
+  // 75 wide as designed, wider where a translation needs it.
+  for (QPushButton* b : {ResetBtn, CloseBtn})
+    b->setFixedSize(std::max(75, b->fontMetrics().horizontalAdvance(b->text()) + 16), 25);
   ResetBtn->setAutoDefault(false);
   CloseBtn->setDefault(true);
   connect(ResetBtn, &QPushButton::clicked, this, &StatisticsDialog::ResetClicked);
@@ -200,13 +202,13 @@ void StatisticsDialog::Refresh() {
 }
 
 void StatisticsDialog::ResetClicked() {
-  const QString question = QString::fromUtf8(ResetQuestion);
+  const QString question = tr(ResetQuestion);
   const bool yes = hooks_.confirm ? hooks_.confirm(this, question) : AskYesNo(this, question);
   if (!yes) return;
   const std::string failure = hooks_.reset ? hooks_.reset() : std::string();
   if (!failure.empty()) {
     const std::string text =
-        "The statistics could not be reset.\n\n" + failure + "\n\nThey are as they were.";
+        tr("The statistics could not be reset.\n\n%1\n\nThey are as they were.").arg(QString::fromStdString(failure)).toStdString();
     if (hooks_.message)
       hooks_.message(text);
     else

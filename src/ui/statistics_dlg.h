@@ -71,7 +71,7 @@ class StatisticsDialog : public QDialog {
   Hooks hooks_;
 };
 
-inline constexpr const char* ResetQuestion =
-    "Reset the statistics? Every figure goes back to 0, and this cannot be undone.";
+inline constexpr const char* ResetQuestion = QT_TRANSLATE_NOOP(
+    "vesk::StatisticsDialog", "Reset the statistics? Every figure goes back to 0, and this cannot be undone.");
 
 }  // namespace vesk

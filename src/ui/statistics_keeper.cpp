@@ -1,5 +1,6 @@
 #include "ui/statistics_keeper.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -9,13 +10,19 @@ namespace vesk {
 
 namespace {
 
-const char* const NotCounted = "Nothing more is counted until you reset the statistics.";
+std::string NotCounted() {
+  return QCoreApplication::translate("Statistics", "Nothing more is counted until you reset the statistics.")
+      .toStdString();
+}
 // A file that did not read cleanly is never written, a reset included.
-const char* const FileNotCounted =
-    "Nothing more is counted until the settings file is mended or removed.";
+std::string FileNotCounted() {
+  return QCoreApplication::translate("Statistics",
+                                     "Nothing more is counted until the settings file is mended or removed.")
+      .toStdString();
+}
 
 // How the writer names these changes for the player.
-const char* const KeptName = "the statistics";
+const char* const KeptName = QT_TRANSLATE_NOOP("Messages", "the statistics");
 
 void SetAll(std::string_view group, const Statistics& s, SettingChanges& changes) {
   for (const StatisticsFigure& f : StatisticsFigures) changes.Set(StatisticsKey(f, group), s.*f.member);
@@ -27,7 +34,7 @@ StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot, std::string_v
   StatisticsReading r;
   if (!snapshot.Problem().empty()) {
     for (const StatisticsFigure& f : StatisticsFigures) r.unreadable.emplace_back(f.name);
-    r.problem = snapshot.Problem() + "\n" + FileNotCounted;
+    r.problem = snapshot.Problem() + "\n" + FileNotCounted();
     return r;
   }
   std::string problems;
@@ -40,7 +47,7 @@ StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot, std::string_v
     }
     r.figures.*f.member = static_cast<int32_t>(v.value.value_or(0));
   }
-  if (!problems.empty()) r.problem = problems + NotCounted;
+  if (!problems.empty()) r.problem = problems + NotCounted();
   return r;
 }
 
@@ -50,8 +57,11 @@ StatisticsReading StatisticsKeeper::Read() const {
   const std::vector<std::string> left = writer_.Unwritten();
   const std::string failure = writer_.LastFailure();
   if (!failure.empty() && std::find(left.begin(), left.end(), KeptName) != left.end())
-    r.problem = "Changes to the statistics could not be written yet: they are kept, and written as soon as the "
-                "settings file can be written.\n" + failure;
+    r.problem = QCoreApplication::translate("Statistics",
+                                            "Changes to the statistics could not be written yet: they are kept, "
+                                            "and written as soon as the settings file can be written.")
+                    .toStdString() +
+                "\n" + failure;
   return r;
 }
 

@@ -58,6 +58,9 @@ int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts, int
 
 namespace {
 
+// Narrower than this a face is hard to read.
+constexpr int MinimumStretch = 60;
+
 // The candidate ChooseStatusFont picks, or none when no candidate is installed.
 std::optional<FaceCandidate> ChosenCandidate(const QFont& base, const std::vector<std::string>& texts,
                                              int panelWidth) {
@@ -73,6 +76,19 @@ std::optional<FaceCandidate> ChosenCandidate(const QFont& base, const std::vecto
       bestWidth = width;
     }
   }
+  if (!best) return best;
+  // A translation longer than any face holds: a face narrowed further, the
+  // designed sizes first and as little as will do, rather than a text cut.
+  for (int floor : {75, MinimumStretch})
+    for (const FaceCandidate& c : StatusFaceCandidates()) {
+      if (!FaceInstalled(Candidate(base, c))) continue;
+      for (int stretch = std::min(c.stretch, 99); stretch >= floor; --stretch) {
+        FaceCandidate narrowed = c;
+        narrowed.stretch = stretch;
+        if (PanelTextWidth(Candidate(base, narrowed), texts) <= panelWidth) return narrowed;
+      }
+    }
+  best->stretch = MinimumStretch;
   return best;
 }
 
@@ -141,5 +157,29 @@ StatusFaceChoice ChooseStatusFaces(const QFont& base, const std::vector<std::str
 }
 
 QFont StatusFontOf(const QFont& base, const StatusFaceChoice& choice) { return FontOf(base, choice.chosen); }
+
+QFont NarrowedToFit(QFont font, const std::vector<std::string>& texts, int room) {
+  auto fits = [&texts, room](const QFont& f) {
+    const QFontMetrics fm(f);
+    return std::all_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return fm.horizontalAdvance(QString::fromStdString(t)) <= room; });
+  };
+  if (fits(font)) return font;
+  // Narrower first, and only then smaller, down to 60 % of each.
+  const int designed = font.stretch() > 0 ? std::min(font.stretch(), 100) : 100;
+  const bool inPixels = font.pixelSize() > 0;
+  const double size = inPixels ? font.pixelSize() : font.pointSizeF();
+  for (double s = size; s >= size * 0.6; s -= inPixels ? 1.0 : 0.5) {
+    if (inPixels)
+      font.setPixelSize(static_cast<int>(s));
+    else
+      font.setPointSizeF(s);
+    for (int stretch = designed - 1; stretch >= MinimumStretch; --stretch) {
+      font.setStretch(stretch);
+      if (fits(font)) return font;
+    }
+  }
+  return font;
+}
 
 }  // namespace vesk

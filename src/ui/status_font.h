@@ -26,7 +26,8 @@ int PanelTextWidth(const QFont& font, const std::vector<std::string>& texts, int
 
 // The first candidate, derived from base, that is installed and in which
 // every text fits a panel of panelWidth pixels; when none fits, the installed
-// candidate whose widest text is narrowest.
+// first candidate that holds them narrowed (to no less than 75 %, then 60 %
+// of its width), else the narrowest at 60 %.
 QFont ChooseStatusFont(const QFont& base, const std::vector<std::string>& texts, int panelWidth);
 
 // The face at px pixels times the zoom. Half pixels (150 % and 250 %) are
@@ -55,5 +56,10 @@ StatusFaceChoice ChooseStatusFaces(const QFont& base, const std::vector<std::str
                                    int zoom, int dpi, int labelWidth, int frame);
 // The face at 100 %: ChooseStatusFont's answer.
 QFont StatusFontOf(const QFont& base, const StatusFaceChoice& choice);
+
+// font, or where the widest of texts is wider than room pixels, font
+// narrowed until it fits (down to 60 % of its width), and then made smaller
+// as well (down to 60 % of its size): a label's translation is never cut.
+QFont NarrowedToFit(QFont font, const std::vector<std::string>& texts, int room);
 
 }  // namespace vesk

@@ -304,3 +304,25 @@ settings_value() {
   [ -f "$file" ] || return 0
   sed -n "s/^$2=//p" "$file" | head -n 1
 }
+
+# The keys of the stored window game (tests/trace/stored/window_seed7.jsonl):
+# deals played by digits and Continue, and a match left halfway by "New deal"
+# through the Game menu's letter $1 (g in English). X queues the keys and the
+# program takes them in order, so what they play does not depend on their pace.
+play_stored_keys() {
+  local i round=(1 2 3 Return 1 2 3 space)
+  for i in $(seq 1 30); do xdotool key --clearmodifiers --delay 15 "${round[@]}"; done
+  xdotool key --clearmodifiers --delay 60 "alt+${1:-g}" n
+  for i in $(seq 1 30); do xdotool key --clearmodifiers --delay 15 "${round[@]}"; done
+}
+
+# Waits until $TRACE holds at least $1 bytes (up to 30 s), failing if vesk ends first.
+wait_trace_bytes() {
+  local i have
+  for i in $(seq 1 300); do
+    have=$(wc -c <"$TRACE" 2>/dev/null || echo 0)
+    [ "$have" -ge "$1" ] && return 0
+    kill -0 "$VESK_PID" 2>/dev/null || fail "vesk ended: $(cat "$DESKTOP_HOME/vesk.out")"
+    sleep 0.1
+  done
+}

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The program follows the desktop's language: with LANGUAGE=de and =fr the
+# introduction has its translated title, the menus open by their translated
+# letters onto the translated Statistics dialog, and the keys that play the
+# stored window game write the stored (English) trace byte for byte.
+source "$(dirname "$0")/lib.sh"
+desktop_start
+stored="$(cd "$(dirname "$0")/.." && pwd)/trace/stored/window_seed7.jsonl"
+
+# language, introduction's title, the Game menu's letter, Statistics' letter and title
+check_language() {
+  local lang=$1 intro=$2 game=$3 stats=$4 title=$5
+  note "$lang: introduction and menus"
+  rm -rf "$XDG_CONFIG_HOME/Xol software"
+  LANGUAGE=$lang vesk_start --seed 1
+  local dlg table
+  dlg=$(wait_window "^$intro\$")
+  focus_window "$dlg"
+  press_key Return
+  wait_window_gone "^$intro\$"
+  table=$(wait_window "^Vesk$")
+  focus_window "$table"
+  xdotool key --clearmodifiers --delay 60 "alt+$game" "$stats"
+  dlg=$(wait_window "^$title\$")
+  wait_painted "$dlg"
+  shot "language_${lang}_statistics"
+  focus_window "$dlg"
+  press_key Escape
+  wait_window_gone "^$title\$"
+  kill "$VESK_PID" 2>/dev/null || true
+  wait "$VESK_PID" 2>/dev/null || true
+}
+
+check_language de "Einführung" s s "Statistik"
+check_language fr "Introduction" j s "Statistiques"
+
+# The trace is the contract with the checkers: the same in every language.
+for lang_keys in de:s es:j pl:g xx:g; do
+  lang=${lang_keys%%:*} game=${lang_keys##*:}
+  [ "$lang" = xx ] && [ ! -e "$VESK_BIN/../src/ui/i18n/vesk_xx.qm" ] && continue
+  note "$lang: the stored trace"
+  LANGUAGE=$lang vesk_start_game 7
+  play_stored_keys "$game"
+  wait_trace_bytes "$(wc -c <"$stored")"
+  cmp -s "$TRACE" "$stored" \
+    || fail "$lang: another trace: $(diff "$stored" "$TRACE" | head -n 6 | cut -c 1-300)"
+  kill "$VESK_PID" 2>/dev/null || true
+  wait "$VESK_PID" 2>/dev/null || true
+done
+note "ok"

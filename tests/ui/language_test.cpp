@@ -1,0 +1,321 @@
+// The program in the player's language: every text the player reads comes
+// through the translation and shows whole, in every language and at every
+// zoom, while the table keeps (and the trace records) its English.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QUrl>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "play/table_driver.h"
+#include "rules/trace.h"
+#include "table/status_texts.h"
+#include "table/tmainform.h"
+#include "ui/about_dlg.h"
+#include "ui/first_start_dlg.h"
+#include "ui/help_window.h"
+#include "ui/language.h"
+#include "ui/main_window.h"
+#include "ui/statistics_dlg.h"
+#include "ui/zoom.h"
+
+namespace vesk {
+namespace {
+
+// The languages shipped, and xx, the pseudo-language of the tests.
+const char* const Shipped[] = {"de", "fr", "es", "ru", "pl"};
+const char* const WithPseudo[] = {"de", "fr", "es", "ru", "pl", "xx"};
+
+// Installs a language for one test; English again after it.
+class InLanguage {
+ public:
+  explicit InLanguage(const char* language) {
+    EXPECT_EQ(InstallTranslations({QString::fromLatin1(language)}).toStdString(), language);
+  }
+  ~InLanguage() { InstallTranslations({}); }
+  InLanguage(const InLanguage&) = delete;
+  InLanguage& operator=(const InLanguage&) = delete;
+};
+
+TEST(Language, TheDesktopsListChoosesTheFirstLanguageWeHaveAndEnglishEndsIt) {
+  struct Row {
+    QStringList languages;
+    const char* taken;
+  };
+  const Row rows[] = {
+      {{"de-DE", "de-Latn-DE", "de"}, "de"},
+      {{"pt-BR", "fr-CA", "fr"}, "fr"},     // no Portuguese: the next the desktop names
+      {{"en-GB", "de"}, ""},                // English comes first: no translation
+      {{"ja", "C"}, ""},                    // nothing we have
+      {{"ru_RU"}, "ru"},
+      {{}, ""},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(InstallTranslations(r.languages).toStdString(), r.taken) << r.languages.join(':').toStdString();
+    EXPECT_EQ(CurrentLanguage().toStdString(), r.taken);
+  }
+  InstallTranslations({});
+  EXPECT_EQ(ShownText("Your turn").toStdString(), "Your turn");
+}
+
+TEST(Language, TheTableKeepsItsEnglishAndTheTraceIsTheSameInEveryLanguage) {
+  auto play = [](const char* language) {
+    std::ostringstream trace;
+    {
+      std::optional<InLanguage> in;
+      if (language) in.emplace(language);
+      TMainForm f;
+      EXPECT_TRUE(f.FormCreate(11));
+      f.play.ErrorLog.Path = std::string(VESK_ARTIFACTS) + "/VeskErr.Log";
+      TraceWriter writer(trace);
+      f.play.Listeners.Add(writer);
+      MainWindow window(f);  // the screen shows the translation meanwhile
+      TableDriver drive(f);
+      Random person(11);
+      f.mnStartClick();
+      for (int step = 0; step < 3000 && drive.Step(person) == ""; ++step) {
+      }
+      if (language) {
+        EXPECT_NE(window.statusBar()->findChildren<QLabel*>()[0]->text().toStdString(), f.Status(0)) << language;
+      }
+    }
+    return trace.str();
+  };
+  const std::string english = play(nullptr);
+  ASSERT_GT(std::count(english.begin(), english.end(), '\n'), 50);
+  for (const char* language : WithPseudo) EXPECT_EQ(play(language), english) << language;
+}
+
+TEST(Language, EveryTableTextIsTranslatedInEveryLanguage) {
+  std::vector<std::string> texts = AllStatusTexts();
+  for (const std::string& t : AllPointsTexts()) texts.push_back(t);
+  for (const char* t : {"My card                 Your one", "Continue", "System is out of resources!",
+                        "Critical error!  Send file \"VeskErr.Log\" to vesk@xolsoft.org",
+                        "Critical error!  Send file \"VeskErr.Log\" to vesk@xolsoft.org\n\n"
+                        "The log could not be written to \"/x/VeskErr.Log\": Permission denied."})
+    texts.push_back(t);
+  for (const char* language : Shipped) {
+    InLanguage in(language);
+    // Qt's own, for the standard buttons of the message boxes.
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "&Yes").toStdString(), "&Yes") << language;
+    for (const std::string& t : texts) {
+      if (t == " ") continue;
+      const QString shown = ShownText(t);
+      EXPECT_NE(shown.toStdString(), t) << language << ": \"" << t << "\" is not translated";
+      // The numbers and names a text carries come through.
+      static const QRegularExpression carried(QStringLiteral("\\d+|VeskErr\\.Log|vesk@xolsoft\\.org|Permission denied"));
+      for (auto m = carried.globalMatch(QString::fromStdString(t)); m.hasNext();) {
+        const QString part = m.next().captured();
+        EXPECT_TRUE(shown.contains(part)) << language << ": \"" << shown.toStdString() << "\" lost " << part.toStdString();
+      }
+    }
+  }
+}
+
+// Each language's help: its own page, with the anchors the English one has,
+// so that every link of the contents lands.
+TEST(Language, TheHelpIsThePlayersLanguagesWithEveryTopicOfTheEnglish) {
+  auto anchors = [](const QString& resource) {
+    QFile page(resource);
+    EXPECT_TRUE(page.open(QIODevice::ReadOnly)) << resource.toStdString();
+    const QString html = QString::fromUtf8(page.readAll());
+    QStringList names, links;
+    static const QRegularExpression name(QStringLiteral("<a name=\"([^\"]+)\">"));
+    static const QRegularExpression link(QStringLiteral("<a href=\"#([^\"]+)\">"));
+    for (auto m = name.globalMatch(html); m.hasNext();) names << m.next().captured(1);
+    for (auto m = link.globalMatch(html); m.hasNext();) links << m.next().captured(1);
+    for (const QString& l : links) EXPECT_TRUE(names.contains(l)) << resource.toStdString() << ": #" << l.toStdString();
+    // Links to other pages land on a page the program has.
+    static const QRegularExpression other(QStringLiteral("<a href=\"([^\"#:]+\\.html)\">"));
+    for (auto m = other.globalMatch(html); m.hasNext();) {
+      const QUrl to = QUrl(QStringLiteral("qrc") + resource).resolved(QUrl(m.next().captured(1)));
+      EXPECT_TRUE(QFile::exists(QLatin1Char(':') + to.path())) << resource.toStdString() << " links to " << to.toString().toStdString();
+    }
+    return names;
+  };
+  HelpWindow english;  // makes the pages' resources known
+  const QString englishPage = QStringLiteral(":/help/rules.html");
+  EXPECT_EQ(HelpTopic(RulesHelpContext).toString(), QStringLiteral("qrc:/help/rules.html"));
+  const QStringList topics = anchors(englishPage);
+  ASSERT_GE(topics.size(), 10);
+  for (const char* language : Shipped) {
+    InLanguage in(language);
+    const QUrl topic = HelpTopic(RulesHelpContext);
+    EXPECT_EQ(topic.toString().toStdString(), std::string("qrc:/help/") + language + "/rules.html");
+    EXPECT_EQ(anchors(QLatin1Char(':') + topic.path()), topics) << language;
+  }
+  InLanguage pseudo("xx");  // no help of its own: the English pages
+  EXPECT_EQ(HelpTopic(RulesHelpContext).toString(), QStringLiteral("qrc:/help/rules.html"));
+}
+
+struct FitCase {
+  const char* language;
+  int zoom;
+};
+
+class LanguageFit : public testing::TestWithParam<FitCase> {};
+
+// The room a framed label of the status bar gives its text: the indent of half an "x".
+int TextRoom(const QLabel& l) {
+  return l.contentsRect().width() - (l.frameWidth() > 0 ? l.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
+}
+
+TEST_P(LanguageFit, EveryStatusTextVerdictLabelAndCounterFitsItsControl) {
+  const FitCase& c = GetParam();
+  InLanguage in(c.language);
+  TMainForm form;
+  ASSERT_TRUE(form.FormCreate(1));
+  MainWindow window(form, c.zoom);
+  ASSERT_EQ(window.Zoom(), c.zoom);
+  const QList<QLabel*> panels = window.statusBar()->findChildren<QLabel*>();
+  ASSERT_EQ(panels.size(), 2);
+  for (QLabel* panel : panels) {
+    const QFontMetrics fm(panel->font());
+    for (const std::string& t : AllStatusTexts()) {
+      const QString shown = ShownText(t);
+      EXPECT_LE(fm.horizontalAdvance(shown), TextRoom(*panel)) << '"' << shown.toStdString() << '"';
+    }
+  }
+  // The table's labels: the two counters are framed, the draw's label is not.
+  std::vector<const QLabel*> counters;
+  const QLabel* label1 = nullptr;
+  for (const QLabel* l : window.centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    (l->frameShape() == QFrame::Panel ? counters.push_back(l) : void(label1 = l));
+  ASSERT_EQ(counters.size(), 2u);
+  ASSERT_NE(label1, nullptr);
+  for (const QLabel* counter : counters) {
+    const QFontMetrics fm(counter->font());
+    for (const std::string& t : AllPointsTexts())
+      EXPECT_LE(fm.horizontalAdvance(ShownText(t)), counter->contentsRect().width())
+          << ShownText(t).toStdString() << " in " << counter->font().toString().toStdString();
+  }
+  EXPECT_LE(label1->fontMetrics().horizontalAdvance(ShownText(form.Label1.Caption)), label1->width());
+  const QPushButton* button = window.Continue();
+  EXPECT_LE(button->fontMetrics().horizontalAdvance(ShownText(form.Button3.Caption)), button->width() - 8);
+}
+
+std::vector<FitCase> FitCases() {
+  std::vector<FitCase> cases;
+  for (const char* language : WithPseudo)
+    for (int64_t zoom : ZoomSteps) cases.push_back({language, static_cast<int>(zoom)});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, testing::ValuesIn(FitCases()), [](const auto& row) {
+  return std::string(row.param.language) + "_at_" + std::to_string(row.param.zoom);
+});
+
+// The pseudo-language marks every text "[...]": a text without the marks was
+// not translated, one without its end mark is cut.
+bool Marked(QString text) {
+  text.remove(QLatin1Char('&'));
+  return text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'));
+}
+
+// Figures and names that are the same in every language.
+bool Untranslatable(const QString& text) {
+  static const QRegularExpression figure(QStringLiteral("^[0-9.%\u2014?]*$"));
+  return text.trimmed().isEmpty() || figure.match(text).hasMatch() || text == QLatin1String("vesk@xolsoft.org") ||
+         text == QLatin1String("Vesk");
+}
+
+// Every label and button of top shows its text whole; marked, each is marked too.
+void ExpectEveryTextWhole(QWidget& top, const std::string& where, bool marked = true) {
+  if (marked && !Untranslatable(top.windowTitle())) {
+    EXPECT_TRUE(Marked(top.windowTitle())) << where << " title: " << top.windowTitle().toStdString();
+  }
+  for (const QLabel* l : top.findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(&top) || Untranslatable(l->text())) continue;
+    if (marked) {
+      EXPECT_TRUE(Marked(l->text())) << where << ": " << l->text().toStdString();
+    }
+    if (l->wordWrap()) {
+      EXPECT_LE(l->heightForWidth(l->contentsRect().width()), l->contentsRect().height())
+          << where << ": " << l->text().toStdString();
+    } else {
+      for (const QString& line : l->text().split(QLatin1Char('\n')))
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(line), TextRoom(*l)) << where << ": " << line.toStdString();
+    }
+    EXPECT_LE(l->geometry().right(), l->parentWidget()->width()) << where << ": " << l->text().toStdString();
+  }
+  for (const QAbstractButton* b : top.findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(&top) || Untranslatable(b->text())) continue;
+    if (marked) {
+      EXPECT_TRUE(Marked(b->text())) << where << ": " << b->text().toStdString();
+    }
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 8) << where << ": " << b->text().toStdString();
+  }
+  for (const QTextEdit* e : top.findChildren<QTextEdit*>()) {
+    if (marked) {
+      EXPECT_TRUE(Marked(e->toPlainText())) << where << ": " << e->toPlainText().toStdString();
+    }
+    EXPECT_EQ(e->verticalScrollBar()->maximum(), 0) << where << ": the text needs scrolling";
+    EXPECT_EQ(e->horizontalScrollBar()->maximum(), 0) << where << ": the text needs scrolling";
+  }
+}
+
+class LanguageDialogs : public testing::TestWithParam<const char*> {};
+
+TEST_P(LanguageDialogs, ShowEveryTextWhole) {
+  InLanguage in(GetParam());
+  TAboutDlg about(nullptr, [] { return std::optional<uint64_t>(33554432); });
+  about.show();
+  ExpectEveryTextWhole(about, "About", false);
+  TFirstStartDlg intro;
+  intro.show();
+  ExpectEveryTextWhole(intro, "Introduction", false);
+  StatisticsDialog statistics({});
+  statistics.show();
+  ExpectEveryTextWhole(statistics, "Statistics", false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageDialogs, testing::ValuesIn(Shipped),
+                         [](const auto& row) { return std::string(row.param); });
+
+TEST(PseudoLanguage, EveryStringOfTheWindowAndTheDialogsIsTranslatedAndShowsWhole) {
+  InLanguage in("xx");
+  TMainForm form;
+  ASSERT_TRUE(form.FormCreate(1));
+  MainWindow window(form);
+  window.show();
+  form.mnStartClick();
+  ExpectEveryTextWhole(window, "main window");
+  for (QAction* menu : window.menuBar()->actions()) {
+    EXPECT_TRUE(Marked(menu->text())) << menu->text().toStdString();
+    for (QAction* item : menu->menu()->actions()) {
+      if (!item->isSeparator()) {
+        EXPECT_TRUE(Marked(item->text())) << item->text().toStdString();
+      }
+    }
+  }
+
+  TAboutDlg about(nullptr, [] { return std::optional<uint64_t>(33554432); });
+  about.show();
+  ExpectEveryTextWhole(about, "About");
+  TFirstStartDlg intro;
+  intro.show();
+  ExpectEveryTextWhole(intro, "Introduction");
+  // A problem is shown in the settings store's words, which are English yet.
+  StatisticsDialog::Hooks hooks;
+  StatisticsDialog statistics(hooks);
+  statistics.show();
+  ExpectEveryTextWhole(statistics, "Statistics");
+  HelpWindow help;
+  EXPECT_TRUE(Marked(help.windowTitle())) << help.windowTitle().toStdString();
+}
+
+}  // namespace
+}  // namespace vesk
