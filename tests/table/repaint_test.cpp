@@ -273,8 +273,8 @@ TEST(PixelRatioChange, KeepsTheDrawingSettingsAndTheLogShort) {
   ASSERT_TRUE(f.SetPixelRatio(2));
   EXPECT_FALSE(f.Table().BrushSolid);
   EXPECT_EQ(f.Table().BrushColor, QColor(Qt::red));
-  EXPECT_EQ(f.CardIL[0].width(), 71 * 2) << "the pictures were not made again";
-  EXPECT_EQ(f.PackBack.height(), 71 * 2);
+  EXPECT_EQ(f.CardIL()[0].width(), 71 * 2) << "the pictures were not made again";
+  EXPECT_EQ(f.PackBack().height(), 71 * 2);
 }
 
 TEST(PixelRatioChange, APictureThatCannotBeMadeChangesNothing) {
@@ -284,11 +284,12 @@ TEST(PixelRatioChange, APictureThatCannotBeMadeChangesNothing) {
   const TableSnapshot before(f);
   const auto paint = f.LoadPicture;
   f.LoadPicture = [paint](const std::string& name, int dpr) {
-    return dpr == 2 && name == "CARD17" ? QImage() : paint(name, dpr);
+    // Every face: the table shows some of them, which the replay paints.
+    return dpr == 2 && name.starts_with("CARD") ? QImage() : paint(name, dpr);
   };
   EXPECT_FALSE(f.SetPixelRatio(2));
   EXPECT_EQ(f.Dpr(), 1);
-  EXPECT_EQ(f.CardIL[0].width(), 71);
+  EXPECT_EQ(f.CardIL()[0].width(), 71);
   EXPECT_EQ(test::Join(TableSnapshot(f).Differences(before)), "nothing");
 }
 
