@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 
 namespace vesk {
 
@@ -41,7 +40,7 @@ void Canvas::SkipUnchanged(bool on) {
   lastDrawn_ = {};
 }
 
-void Canvas::WritePixels(const Box& logical, QRgb value) {
+void Canvas::WritePixels(const Box& logical, QRgb value) const {
   const int width = (logical.r - logical.l) * dpr_, height = (logical.b - logical.t) * dpr_;
   const qsizetype stride = image_.bytesPerLine();
   uchar* first = image_.bits() + logical.t * dpr_ * stride +
@@ -61,7 +60,7 @@ void Canvas::WritePixels(const Box& logical, QRgb value) {
 }
 
 // Something other than green may now lie in the area.
-void Canvas::Damage(const Box& logical) {
+void Canvas::Damage(const Box& logical) const {
   // A copy: the spans written below might otherwise be the area read again each row.
   const Box area = logical;
   if (!skip_ || area.Empty()) return;
@@ -73,7 +72,7 @@ void Canvas::Damage(const Box& logical) {
 
 // Green over an area: each row is written only where it may not be green yet,
 // and rows written alike are written as one area.
-void Canvas::FillGreen(const Box& area) {
+void Canvas::FillGreen(const Box& area) const {
   const Box a = area;
   if (Inside(lastDrawn_, a) && (a.r - a.l <= 2 || a.b - a.t <= 2)) {
     // A frame's corner: written, and the spans may stay wider than they need be.
@@ -112,7 +111,7 @@ void Canvas::FillGreen(const Box& area) {
   if (!run.Empty()) WritePixels(run, GreenValue);
 }
 
-void Canvas::Unplace(std::size_t i) {
+void Canvas::Unplace(std::size_t i) const {
   const std::size_t back = placed_.size() - 1;
   if (i != back) placed_[i] = std::move(placed_[back]);
   placed_.pop_back();
@@ -122,7 +121,7 @@ void Canvas::Unplace(std::size_t i) {
     last_ = i;
 }
 
-void Canvas::EndRedraw() {
+void Canvas::EndRedraw() const {
   if (!redrawing_) return;
   redrawing_ = false;
   Placed& p = placed_[last_];
@@ -150,7 +149,7 @@ void Canvas::EndRedraw() {
 }
 
 // Green over the occluded pictures, which nobody has seen since it was asked for.
-void Canvas::WriteDeferred() {
+void Canvas::WriteDeferred() const {
   EndRedraw();
   if (!clearDeferred_) return;
   clearDeferred_ = false;
@@ -203,7 +202,7 @@ Canvas::Verdict Canvas::BeforeWrite(const Box& a, QRgb value, Reach reach, Sourc
 
 // Green over an area but for the pictures occluded in it, band by band of rows.
 // A band's pieces are walked together, in runs of rows whose spans are alike.
-void Canvas::FillGreenAround(const Box& area) {
+void Canvas::FillGreenAround(const Box& area) const {
   const Box a = area;
   std::vector<int>& rows = rows_;
   rows.assign({a.t, a.b});
@@ -427,7 +426,7 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
   }
 }
 
-void Canvas::CopyRect(const Rect& d, Canvas& src, const Rect& s) {
+void Canvas::CopyRect(const Rect& d, const Canvas& src, const Rect& s) {
   if (null_ || src.null_) return;
   src.WriteDeferred();
   const QRect from(s.Left * src.dpr_, s.Top * src.dpr_, (s.Right - s.Left) * src.dpr_,
@@ -458,11 +457,3 @@ void Canvas::CopyRect(const Rect& d, Canvas& src, const Rect& s) {
 
 }  // namespace vesk
 
-namespace vesk {
-
-const QImage& Canvas::Image() const {
-  if (!Settled()) throw std::logic_error("a canvas with deferred writes looked at through const");
-  return image_;
-}
-
-}  // namespace vesk

@@ -368,37 +368,31 @@ std::string CaseName(const testing::TestParamInfo<SequenceCase>& row) {
 
 class CanvasSequence : public testing::TestWithParam<SequenceCase> {};
 
-// Looked at after every operation: whatever is deferred is written each time.
-TEST_P(CanvasSequence, PaintsAlikeAndKeepsItsInvariantsAfterEveryOperation) {
-  const Sequence& s = *GetParam().sequence;
-  const int dpr = GetParam().dpr;
-  const Kit kit(dpr);
-  Canvas skipping(40, 30, dpr), plain(40, 30, dpr);
+// Paints the row's sequence with the shortcuts and without, checking the
+// invariants after every operation; looking, too, when look is set.
+void PaintAlike(const SequenceCase& row, bool look) {
+  const Sequence& s = *row.sequence;
+  const Kit kit(row.dpr);
+  Canvas skipping(40, 30, row.dpr), plain(40, 30, row.dpr);
   plain.SkipUnchanged(false);
   for (std::size_t i = 0; i < s.ops.size(); ++i) {
     s.ops[i](skipping, kit);
     s.ops[i](plain, kit);
     ASSERT_EQ(Join(skipping.BrokenInvariants()), "") << "operation " << i + 1;
     ASSERT_EQ(Join(plain.BrokenInvariants()), "") << "operation " << i + 1 << ", without the shortcuts";
-    ASSERT_EQ(FirstDifference(skipping.Image(), plain.Image()), "") << "operation " << i + 1;
+    if (look) {
+      ASSERT_EQ(FirstDifference(skipping.Image(), plain.Image()), "") << "operation " << i + 1;
+    }
   }
-}
-
-// Nothing looked at in between: what is deferred stays deferred to the end.
-TEST_P(CanvasSequence, PaintsAlikeLookedAtOnlyAtTheEnd) {
-  const Sequence& s = *GetParam().sequence;
-  const int dpr = GetParam().dpr;
-  const Kit kit(dpr);
-  Canvas skipping(40, 30, dpr), plain(40, 30, dpr);
-  plain.SkipUnchanged(false);
-  for (std::size_t i = 0; i < s.ops.size(); ++i) {
-    s.ops[i](skipping, kit);
-    s.ops[i](plain, kit);
-    ASSERT_EQ(Join(skipping.BrokenInvariants()), "") << "operation " << i + 1;
-  }
-  EXPECT_EQ(FirstDifference(skipping.Image(), plain.Image()), "");
+  EXPECT_EQ(FirstDifference(skipping.Image(), plain.Image()), "") << "at the end";
   EXPECT_EQ(Join(skipping.BrokenInvariants()), "") << "once settled";
 }
+
+// Looked at after every operation: whatever is deferred is written each time.
+TEST_P(CanvasSequence, PaintsAlikeAndKeepsItsInvariantsAfterEveryOperation) { PaintAlike(GetParam(), true); }
+
+// Nothing looked at in between: what is deferred stays deferred to the end.
+TEST_P(CanvasSequence, PaintsAlikeLookedAtOnlyAtTheEnd) { PaintAlike(GetParam(), false); }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, CanvasSequence, testing::ValuesIn(SequenceCases()), CaseName);
 

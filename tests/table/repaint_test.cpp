@@ -21,8 +21,8 @@ namespace vesk {
 namespace {
 
 // The first difference between the pictures of two forms, if any.
-std::string PictureDifference(const TMainForm& a, const TMainForm& b) {
-  const std::pair<const char*, const TImage TMainForm::*> pictures[] = {
+std::string PictureDifference(TMainForm& a, TMainForm& b) {
+  const std::pair<const char*, TImage TMainForm::*> pictures[] = {
       {"PaintBox", &TMainForm::PaintBox}, {"BG0", &TMainForm::BG0}, {"BG1", &TMainForm::BG1}};
   for (const auto& [name, image] : pictures) {
     const QImage& x = (a.*image).Picture.Image();
@@ -105,7 +105,7 @@ TEST_P(RepaintMidGame, ShowsWhatPlayAtTheNewRatioShowsAndPlaysOnAlike) {
       ASSERT_TRUE(zooming.SetPixelRatio(Ratios[at]));
       ASSERT_EQ(zooming.Dpr(), Ratios[at]);
     }
-    const TMainForm& same = *fixed[at];
+    TMainForm& same = *fixed[at];
     SCOPED_TRACE("event " + std::to_string(event) + " at ratio " + std::to_string(Ratios[at]));
     ASSERT_EQ(PictureDifference(zooming, same), "");
     // A state that differs stays different, so looking now and then is enough.
