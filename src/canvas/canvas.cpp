@@ -40,11 +40,10 @@ void Canvas::SkipUnchanged(bool on) {
   lastDrawn_ = {};
 }
 
-void Canvas::WritePixels(const Box& logical, QRgb value) const {
-  const int width = (logical.r - logical.l) * dpr_, height = (logical.b - logical.t) * dpr_;
-  const qsizetype stride = image_.bytesPerLine();
-  uchar* first = image_.bits() + logical.t * dpr_ * stride +
-                 logical.l * dpr_ * static_cast<qsizetype>(sizeof(QRgb));
+void Canvas::FillInto(QImage& into, const Box& logical, QRgb value, int dpr) {
+  const int width = (logical.r - logical.l) * dpr, height = (logical.b - logical.t) * dpr;
+  const qsizetype stride = into.bytesPerLine();
+  uchar* first = into.bits() + logical.t * dpr * stride + logical.l * dpr * static_cast<qsizetype>(sizeof(QRgb));
   if (width <= 8) {
     // Frame edges and corners: a call per row would cost more than the stores.
     for (int y = 0; y < height; ++y) {
@@ -59,8 +58,10 @@ void Canvas::WritePixels(const Box& logical, QRgb value) const {
   for (int y = 1; y < height; ++y) std::memcpy(first + y * stride, first, bytes);
 }
 
+void Canvas::WritePixels(const Box& logical, QRgb value) { FillInto(image_, logical, value, dpr_); }
+
 // Something other than green may now lie in the area.
-void Canvas::Damage(const Box& logical) const {
+void Canvas::Damage(const Box& logical) {
   // A copy: the spans written below might otherwise be the area read again each row.
   const Box area = logical;
   if (!skip_ || area.Empty()) return;
@@ -72,7 +73,7 @@ void Canvas::Damage(const Box& logical) const {
 
 // Green over an area: each row is written only where it may not be green yet,
 // and rows written alike are written as one area.
-void Canvas::FillGreen(const Box& area) const {
+void Canvas::FillGreen(const Box& area) {
   const Box a = area;
   if (Inside(lastDrawn_, a) && (a.r - a.l <= 2 || a.b - a.t <= 2)) {
     // A frame's corner: written, and the spans may stay wider than they need be.
@@ -111,7 +112,7 @@ void Canvas::FillGreen(const Box& area) const {
   if (!run.Empty()) WritePixels(run, GreenValue);
 }
 
-void Canvas::Unplace(std::size_t i) const {
+void Canvas::Unplace(std::size_t i) {
   const std::size_t back = placed_.size() - 1;
   if (i != back) placed_[i] = std::move(placed_[back]);
   placed_.pop_back();
@@ -121,35 +122,50 @@ void Canvas::Unplace(std::size_t i) const {
     last_ = i;
 }
 
-void Canvas::EndRedraw() const {
+void Canvas::PutBack(QImage& into, const Placed& p, int matched, int dpr) {
+  const Box& area = p.area;
+  uchar* bits = into.bits();
+  const uchar* from = p.picture.constBits();
+  const qsizetype stride = into.bytesPerLine(), srcStride = p.picture.bytesPerLine();
+  for (int k = matched; k < p.overs; ++k) {
+    const Box& o = p.over[k];
+    const int dx = (o.l - area.l) * dpr, dy = (o.t - area.t) * dpr, w = (o.r - o.l) * dpr;
+    const uchar* src = from + dy * srcStride + dx * static_cast<qsizetype>(sizeof(QRgb));
+    uchar* dst = bits + o.t * dpr * stride + o.l * dpr * static_cast<qsizetype>(sizeof(QRgb));
+    for (int row = 0; row < (o.b - o.t) * dpr; ++row, src += srcStride, dst += stride)
+      std::copy_n(reinterpret_cast<const QRgb*>(src), w, reinterpret_cast<QRgb*>(dst));
+    // The fills repeated so far lie over the picture put back.
+    for (int m = 0; m < matched; ++m) {
+      const Box& f = p.over[m];
+      const Box both{std::max(f.l, o.l), std::max(f.t, o.t), std::min(f.r, o.r), std::min(f.b, o.b)};
+      if (!both.Empty()) FillInto(into, both, p.value[m], dpr);
+    }
+  }
+}
+
+void Canvas::EndRedraw() {
   if (!redrawing_) return;
   redrawing_ = false;
   Placed& p = placed_[last_];
-  const Box& area = p.area;
-  uchar* bits = image_.bits();
-  const uchar* from = p.picture.constBits();
-  const qsizetype stride = image_.bytesPerLine(), srcStride = p.picture.bytesPerLine();
-  for (int k = matched_; k < p.overs; ++k) {
-    const Box& o = p.over[k];
-    const int dx = (o.l - area.l) * dpr_, dy = (o.t - area.t) * dpr_, w = (o.r - o.l) * dpr_;
-    const uchar* src = from + dy * srcStride + dx * static_cast<qsizetype>(sizeof(QRgb));
-    uchar* dst = bits + o.t * dpr_ * stride + o.l * dpr_ * static_cast<qsizetype>(sizeof(QRgb));
-    for (int row = 0; row < (o.b - o.t) * dpr_; ++row, src += srcStride, dst += stride)
-      std::copy_n(reinterpret_cast<const QRgb*>(src), w, reinterpret_cast<QRgb*>(dst));
-    // The green written there since is gone again: the rows' spans must say so.
-    Damage(o);
-    // The fills repeated so far lie over the picture put back.
-    for (int m = 0; m < matched_; ++m) {
-      const Box& f = p.over[m];
-      const Box both{std::max(f.l, o.l), std::max(f.t, o.t), std::min(f.r, o.r), std::min(f.b, o.b)};
-      if (!both.Empty()) WritePixels(both, p.value[m]);
-    }
-  }
+  PutBack(image_, p, matched_, dpr_);
+  // The green written there since is gone again: the rows' damage must say so.
+  for (int k = matched_; k < p.overs; ++k) Damage(p.over[k]);
   p.overs = matched_;
 }
 
+QImage Canvas::Image() const {
+  if (Settled()) return image_;
+  QImage settled = image_.copy();
+  if (redrawing_) PutBack(settled, placed_[last_], matched_, dpr_);
+  if (clearDeferred_)
+    for (const Placed& p : placed_)
+      if (p.occluded) FillInto(settled, p.area, GreenValue, dpr_);
+  return settled;
+}
+
 // Green over the occluded pictures, which nobody has seen since it was asked for.
-void Canvas::WriteDeferred() const {
+void Canvas::WriteDeferred() {
+  if (Settled()) return;
   EndRedraw();
   if (!clearDeferred_) return;
   clearDeferred_ = false;
@@ -202,7 +218,7 @@ Canvas::Verdict Canvas::BeforeWrite(const Box& a, QRgb value, Reach reach, Sourc
 
 // Green over an area but for the pictures occluded in it, band by band of rows.
 // A band's pieces are walked together, in runs of rows whose spans are alike.
-void Canvas::FillGreenAround(const Box& area) const {
+void Canvas::FillGreenAround(const Box& area) {
   const Box a = area;
   std::vector<int>& rows = rows_;
   rows.assign({a.t, a.b});
@@ -306,7 +322,7 @@ void Canvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
 void Canvas::SetPixel(int32_t x, int32_t y, const QColor& c) { Fill(x, y, x + 1, y + 1, c.rgb()); }
 
 QColor Canvas::Pixel(int32_t x, int32_t y) const {
-  const QImage& image = Image();
+  const QImage image = Image();
   const int px = x * dpr_, py = y * dpr_;
   if (px < 0 || py < 0 || px >= image.width() || py >= image.height()) return {};
   return QColor(image.pixel(px, py));
@@ -426,7 +442,7 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
   }
 }
 
-void Canvas::CopyRect(const Rect& d, const Canvas& src, const Rect& s) {
+void Canvas::CopyRect(const Rect& d, Canvas& src, const Rect& s) {
   if (null_ || src.null_) return;
   src.WriteDeferred();
   const QRect from(s.Left * src.dpr_, s.Top * src.dpr_, (s.Right - s.Left) * src.dpr_,

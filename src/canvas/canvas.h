@@ -27,12 +27,14 @@ class Canvas {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Dpr() const { return dpr_; }
-  // The picture as every operation so far made it: what is deferred is
-  // written first, through const (the members it writes are mutable).
-  const QImage& Image() const {
-    if (!Settled()) WriteDeferred();
+  // The picture as every operation so far made it: what is deferred is written first.
+  const QImage& Image() {
+    WriteDeferred();
     return image_;
   }
+  // The same picture, leaving this canvas as it is: a copy with what is
+  // deferred written on it, when anything is.
+  QImage Image() const;
   // Nothing deferred: no green owed over occluded pictures, no redraw's fills left unmatched.
   bool Settled() const { return !clearDeferred_ && !redrawing_; }
 
@@ -49,13 +51,17 @@ class Canvas {
   // Outline only, corners of a 2 x 2 ellipse cut, interior with the brush when solid.
   void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b);
   void SetPixel(int32_t x, int32_t y, const QColor& c);
-  // As Image(): settling first.
+  // As Image(): what is deferred written first, or read from the copy when const.
+  QColor Pixel(int32_t x, int32_t y) {
+    WriteDeferred();
+    return std::as_const(*this).Pixel(x, y);
+  }
   QColor Pixel(int32_t x, int32_t y) const;
   // Opaque: every pixel of the picture replaces the canvas under it.
   void Draw(int32_t x, int32_t y, const QImage& picture);
   // Copies src's rectangle s onto this canvas's rectangle d (same size).
   // src's deferred writes are made before it is read.
-  void CopyRect(const Rect& d, const Canvas& src, const Rect& s);
+  void CopyRect(const Rect& d, Canvas& src, const Rect& s);
 
   // On (the default), green is not written where the canvas knows it is green
   // already, a picture drawn again where it still lies whole is not copied again,
@@ -117,10 +123,15 @@ class Canvas {
   static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
   void Fill(int32_t l, int32_t t, int32_t r, int32_t b, QRgb value);
-  void FillGreen(const Box& area) const;
-  void FillGreenAround(const Box& area) const;
-  void WritePixels(const Box& logical, QRgb value) const;
-  void Damage(const Box& logical) const;
+  // Writes value over a logical area of into, an image at ratio dpr.
+  static void FillInto(QImage& into, const Box& logical, QRgb value, int dpr);
+  // Puts p's picture back into into under the fills after the first `matched`,
+  // with those laid over it again.
+  static void PutBack(QImage& into, const Placed& p, int matched, int dpr);
+  void FillGreen(const Box& area);
+  void FillGreenAround(const Box& area);
+  void WritePixels(const Box& logical, QRgb value);
+  void Damage(const Box& logical);
   static Box Reached(const QRect& device, int dpr);
   // Whether a write reaches every pixel of its area.
   enum class Reach : bool { Part, Whole };
@@ -135,36 +146,36 @@ class Canvas {
     OverPicture,  // a fill inside the picture drawn last, remembered with it
   };
   Verdict BeforeWrite(const Box& area, QRgb value, Reach reach, Source source);
-  void Unplace(std::size_t i) const;
-  void WriteDeferred() const;
-  void EndRedraw() const;
+  void Unplace(std::size_t i);
+  void WriteDeferred();
+  void EndRedraw();
   bool RedrawInPlace(const Box& area, qint64 key);
   const Framed* CachedFrame(qint64 key, const QImage& picture);
 
   int width_ = 0, height_ = 0, dpr_ = 1;
   bool null_ = true;  // the image could not be made
-  // Behind by the deferred writes until it is settled; mutable: a look through const settles it.
-  mutable QImage image_;
+  // Behind by the deferred writes until something looks at it.
+  QImage image_;
   bool skip_ = true;
-  mutable std::vector<Span> damage_;  // by logical row
+  std::vector<Span> damage_;  // by logical row
   // The area of the last picture drawn, while every row's damage still holds it.
-  mutable Box lastDrawn_;
+  Box lastDrawn_;
   // Disjoint: a picture drawn over part of another ends that one's record.
-  mutable std::vector<Placed> placed_;
-  mutable std::size_t last_ = None;  // the one drawn last, while nothing else was written since
-  mutable bool clearDeferred_ = false;  // some placed picture may be occluded
+  std::vector<Placed> placed_;
+  std::size_t last_ = None;  // the one drawn last, while nothing else was written since
+  bool clearDeferred_ = false;  // some placed picture may be occluded
   // The redraw: a picture drawn again over itself with its fills still there: while the same
   // fills follow in the same order they are left out; anything else first puts
   // the picture back under the fills not repeated (matched_ of them were).
-  mutable bool redrawing_ = false;
-  mutable int matched_ = 0;
+  bool redrawing_ = false;
+  int matched_ = 0;
   std::vector<Box> occludedHere_;
   // Never more than MaxCachedFrames, nor more bytes than MaxFrameCacheBytes: past that none are added.
   std::vector<Framed> frameCache_;
   qsizetype frameCacheBytes_ = 0;
   // Kept between calls so that green around occluded pictures allocates nothing.
-  mutable std::vector<int> rows_;
-  mutable std::vector<std::pair<int, int>> cuts_, pieces_;
+  std::vector<int> rows_;
+  std::vector<std::pair<int, int>> cuts_, pieces_;
 };
 
 }  // namespace vesk
