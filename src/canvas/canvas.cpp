@@ -10,18 +10,6 @@ namespace vesk {
 namespace {
 const QRgb GreenValue = TableGreen.rgb();
 
-template <typename B>
-bool Inside(const B& outer, const B& inner) {
-  return outer.l <= inner.l && outer.t <= inner.t && inner.r <= outer.r && inner.b <= outer.b;
-}
-template <typename B>
-bool Meet(const B& a, const B& b) {
-  return a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b;
-}
-template <typename B>
-bool Same(const B& a, const B& b) {
-  return a.l == b.l && a.t == b.t && a.r == b.r && a.b == b.b;
-}
 }  // namespace
 
 Canvas::Canvas(int width, int height, int dpr, bool white)
@@ -30,7 +18,7 @@ Canvas::Canvas(int width, int height, int dpr, bool white)
   null_ = image_.isNull();
   image_.setDevicePixelRatio(dpr_);
   if (white) image_.fill(Qt::white);
-  notGreen_.assign(static_cast<std::size_t>(height_), Span{0, width_});
+  damage_.assign(static_cast<std::size_t>(height_), Span{0, width_});
   placed_.reserve(MaxPlaced);
 }
 
@@ -42,21 +30,20 @@ Canvas::Box Canvas::Reached(const QRect& device, int dpr) {
 }
 
 void Canvas::SkipUnchanged(bool on) {
-  PayOwed();
+  WriteDeferred();
   placed_.clear();
   last_ = None;
   skip_ = on;
-  framed_.clear();
-  framedBytes_ = 0;
-  std::fill(notGreen_.begin(), notGreen_.end(), Span{0, width_});
+  frameCache_.clear();
+  frameCacheBytes_ = 0;
+  std::fill(damage_.begin(), damage_.end(), Span{0, width_});
   lastDrawn_ = {};
 }
 
-void Canvas::WritePixels(const Box& logical, QRgb value) const {
-  const int width = (logical.r - logical.l) * dpr_, height = (logical.b - logical.t) * dpr_;
-  const qsizetype stride = image_.bytesPerLine();
-  uchar* first = image_.bits() + logical.t * dpr_ * stride +
-                 logical.l * dpr_ * static_cast<qsizetype>(sizeof(QRgb));
+void Canvas::FillInto(QImage& into, const Box& logical, QRgb value, int dpr) {
+  const int width = (logical.r - logical.l) * dpr, height = (logical.b - logical.t) * dpr;
+  const qsizetype stride = into.bytesPerLine();
+  uchar* first = into.bits() + logical.t * dpr * stride + logical.l * dpr * static_cast<qsizetype>(sizeof(QRgb));
   if (width <= 8) {
     // Frame edges and corners: a call per row would cost more than the stores.
     for (int y = 0; y < height; ++y) {
@@ -71,20 +58,22 @@ void Canvas::WritePixels(const Box& logical, QRgb value) const {
   for (int y = 1; y < height; ++y) std::memcpy(first + y * stride, first, bytes);
 }
 
+void Canvas::WritePixels(const Box& logical, QRgb value) { FillInto(image_, logical, value, dpr_); }
+
 // Something other than green may now lie in the area.
-void Canvas::Written(const Box& logical) const {
+void Canvas::Damage(const Box& logical) {
   // A copy: the spans written below might otherwise be the area read again each row.
   const Box area = logical;
   if (!skip_ || area.Empty()) return;
   for (int y = area.t; y < area.b; ++y) {
-    Span& s = notGreen_[static_cast<std::size_t>(y)];
+    Span& s = damage_[static_cast<std::size_t>(y)];
     s = s.l >= s.r ? Span{area.l, area.r} : Span{std::min(s.l, area.l), std::max(s.r, area.r)};
   }
 }
 
 // Green over an area: each row is written only where it may not be green yet,
 // and rows written alike are written as one area.
-void Canvas::FillGreen(const Box& area) const {
+void Canvas::FillGreen(const Box& area) {
   const Box a = area;
   if (Inside(lastDrawn_, a) && (a.r - a.l <= 2 || a.b - a.t <= 2)) {
     // A frame's corner: written, and the spans may stay wider than they need be.
@@ -94,10 +83,10 @@ void Canvas::FillGreen(const Box& area) const {
   Box run{};
   // In runs of rows whose spans are alike: they write the same columns and keep the same span.
   for (int y = a.t; y < a.b;) {
-    const Span first = notGreen_[static_cast<std::size_t>(y)];
+    const Span first = damage_[static_cast<std::size_t>(y)];
     int end = y + 1;
-    while (end < a.b && notGreen_[static_cast<std::size_t>(end)].l == first.l &&
-           notGreen_[static_cast<std::size_t>(end)].r == first.r)
+    while (end < a.b && damage_[static_cast<std::size_t>(end)].l == first.l &&
+           damage_[static_cast<std::size_t>(end)].r == first.r)
       ++end;
     const int l = std::max(a.l, first.l), r = std::min(a.r, first.r);
     if (l < r && run.b == y && run.l == l && run.r == r) {
@@ -116,14 +105,14 @@ void Canvas::FillGreen(const Box& area) const {
       else if (a.r >= s.r && a.l < s.r)
         s.r = a.l;
       if (s.l != first.l || s.r != first.r)
-        std::fill(notGreen_.begin() + y, notGreen_.begin() + end, s);
+        std::fill(damage_.begin() + y, damage_.begin() + end, s);
     }
     y = end;
   }
   if (!run.Empty()) WritePixels(run, GreenValue);
 }
 
-void Canvas::Unplace(std::size_t i) const {
+void Canvas::Unplace(std::size_t i) {
   const std::size_t back = placed_.size() - 1;
   if (i != back) placed_[i] = std::move(placed_[back]);
   placed_.pop_back();
@@ -133,91 +122,107 @@ void Canvas::Unplace(std::size_t i) const {
     last_ = i;
 }
 
-void Canvas::FinishAgain() const {
-  if (!again_) return;
-  again_ = false;
-  Placed& p = placed_[last_];
+void Canvas::PutBack(QImage& into, const Placed& p, int matched, int dpr) {
   const Box& area = p.area;
-  uchar* bits = image_.bits();
+  uchar* bits = into.bits();
   const uchar* from = p.picture.constBits();
-  const qsizetype stride = image_.bytesPerLine(), srcStride = p.picture.bytesPerLine();
-  for (int k = matched_; k < p.overs; ++k) {
+  const qsizetype stride = into.bytesPerLine(), srcStride = p.picture.bytesPerLine();
+  for (int k = matched; k < p.overs; ++k) {
     const Box& o = p.over[k];
-    const int dx = (o.l - area.l) * dpr_, dy = (o.t - area.t) * dpr_, w = (o.r - o.l) * dpr_;
+    const int dx = (o.l - area.l) * dpr, dy = (o.t - area.t) * dpr, w = (o.r - o.l) * dpr;
     const uchar* src = from + dy * srcStride + dx * static_cast<qsizetype>(sizeof(QRgb));
-    uchar* dst = bits + o.t * dpr_ * stride + o.l * dpr_ * static_cast<qsizetype>(sizeof(QRgb));
-    for (int row = 0; row < (o.b - o.t) * dpr_; ++row, src += srcStride, dst += stride)
+    uchar* dst = bits + o.t * dpr * stride + o.l * dpr * static_cast<qsizetype>(sizeof(QRgb));
+    for (int row = 0; row < (o.b - o.t) * dpr; ++row, src += srcStride, dst += stride)
       std::copy_n(reinterpret_cast<const QRgb*>(src), w, reinterpret_cast<QRgb*>(dst));
-    // The green written there since is gone again: the rows' spans must say so.
-    Written(o);
     // The fills repeated so far lie over the picture put back.
-    for (int m = 0; m < matched_; ++m) {
+    for (int m = 0; m < matched; ++m) {
       const Box& f = p.over[m];
       const Box both{std::max(f.l, o.l), std::max(f.t, o.t), std::min(f.r, o.r), std::min(f.b, o.b)};
-      if (!both.Empty()) WritePixels(both, p.value[m]);
+      if (!both.Empty()) FillInto(into, both, p.value[m], dpr);
     }
   }
+}
+
+void Canvas::EndRedraw() {
+  if (!redrawing_) return;
+  redrawing_ = false;
+  Placed& p = placed_[last_];
+  PutBack(image_, p, matched_, dpr_);
+  // The green written there since is gone again: the rows' damage must say so.
+  for (int k = matched_; k < p.overs; ++k) Damage(p.over[k]);
   p.overs = matched_;
 }
 
-// Green over the buried pictures, which nobody has seen since it was asked for.
-void Canvas::PayOwed() const {
-  FinishAgain();
-  if (!owed_) return;
-  owed_ = false;
+QImage Canvas::Image() const {
+  if (Settled()) return image_;
+  QImage settled = image_.copy();
+  if (redrawing_) PutBack(settled, placed_[last_], matched_, dpr_);
+  if (clearDeferred_)
+    for (const Placed& p : placed_)
+      if (p.occluded) FillInto(settled, p.area, GreenValue, dpr_);
+  return settled;
+}
+
+// Green over the occluded pictures, which nobody has seen since it was asked for.
+void Canvas::WriteDeferred() {
+  if (Settled()) return;
+  EndRedraw();
+  if (!clearDeferred_) return;
+  clearDeferred_ = false;
   for (std::size_t i = placed_.size(); i-- > 0;)
-    if (placed_[i].buried) {
+    if (placed_[i].occluded) {
       FillGreen(placed_[i].area);
       Unplace(i);
     }
 }
 
-bool Canvas::BeforeWrite(const Box& a, QRgb value, bool covered, bool placing) {
-  owedHere_.clear();
+Canvas::Verdict Canvas::BeforeWrite(const Box& a, QRgb value, Reach reach, Source source) {
+  const bool covered = reach == Reach::Whole, placing = source == Source::Picture;
+  occludedHere_.clear();
   const bool green = value == GreenValue;
-  if (again_) {
+  if (redrawing_) {
     Placed& p = placed_[last_];
     if (!placing && matched_ < p.overs && Same(p.over[matched_], a) && p.value[matched_] == value) {
-      if (++matched_ == p.overs) again_ = false;
-      return true;
+      if (++matched_ == p.overs) redrawing_ = false;
+      return Verdict::LeftOut;
     }
-    FinishAgain();
+    EndRedraw();
   }
   // A picture placed inside another must end that one's record: records stay disjoint.
-  if (!placing && last_ != None && !placed_[last_].buried && Inside(placed_[last_].area, a)) {
+  if (!placing && last_ != None && !placed_[last_].occluded && Inside(placed_[last_].area, a)) {
     // The frame over the picture just drawn: remembered, to be undone if it is drawn again.
     Placed& p = placed_[last_];
     if (p.overs < Placed::MaxOver) {
       p.value[p.overs] = value;
       p.over[p.overs++] = a;
-    } else {
-      Unplace(last_);
+      return Verdict::OverPicture;
     }
-    return false;
+    Unplace(last_);
+    return Verdict::Write;
   }
   for (std::size_t i = placed_.size(); i-- > 0;) {
     Placed& p = placed_[i];
     if (!Meet(p.area, a)) continue;
     if (green && Inside(a, p.area)) {
-      p.buried = owed_ = true;
-      owedHere_.push_back(p.area);
+      p.occluded = clearDeferred_ = true;
+      occludedHere_.push_back(p.area);
       if (last_ == i) last_ = None;
       continue;
     }
-    // Written over in part: its owed green first, unless all of it is written anyway.
-    if (p.buried && !(covered && Inside(a, p.area))) FillGreen(p.area);
+    // Written over in part: its deferred clear first, unless all of it is written anyway.
+    if (p.occluded && !(covered && Inside(a, p.area))) FillGreen(p.area);
     Unplace(i);
   }
-  return false;
+  return Verdict::Write;
 }
 
-// Green over an area but for the pictures buried in it, band by band of rows.
+// Green over an area but for the pictures occluded in it, band by band of rows.
 // A band's pieces are walked together, in runs of rows whose spans are alike.
-void Canvas::FillGreenAround(const Box& area) const {
+void Canvas::FillGreenAround(const Box& area) {
   const Box a = area;
   std::vector<int>& rows = rows_;
   rows.assign({a.t, a.b});
-  for (const Box& o : owedHere_) {
+  for (const Box& o : occludedHere_) {
     rows.push_back(o.t);
     rows.push_back(o.b);
   }
@@ -230,7 +235,7 @@ void Canvas::FillGreenAround(const Box& area) const {
   for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
     const int t = rows[k], b = rows[k + 1];
     cuts.clear();
-    for (const Box& o : owedHere_)
+    for (const Box& o : occludedHere_)
       if (o.t <= t && b <= o.b) cuts.emplace_back(o.l, o.r);
     std::sort(cuts.begin(), cuts.end());
     pieces.clear();
@@ -242,10 +247,10 @@ void Canvas::FillGreenAround(const Box& area) const {
     if (x < a.r) pieces.emplace_back(x, a.r);
     if (pieces.empty()) continue;
     for (int y = t; y < b;) {
-      const Span first = notGreen_[static_cast<std::size_t>(y)];
+      const Span first = damage_[static_cast<std::size_t>(y)];
       int end = y + 1;
-      while (end < b && notGreen_[static_cast<std::size_t>(end)].l == first.l &&
-             notGreen_[static_cast<std::size_t>(end)].r == first.r)
+      while (end < b && damage_[static_cast<std::size_t>(end)].l == first.l &&
+             damage_[static_cast<std::size_t>(end)].r == first.r)
         ++end;
       // Rows y..end-1 alike: each piece writes the same columns in all of them, in order.
       Span s = first;
@@ -261,7 +266,7 @@ void Canvas::FillGreenAround(const Box& area) const {
           s.r = pl;
       }
       if (s.l != first.l || s.r != first.r)
-        std::fill(notGreen_.begin() + y, notGreen_.begin() + end, s);
+        std::fill(damage_.begin() + y, damage_.begin() + end, s);
       y = end;
     }
   }
@@ -273,13 +278,16 @@ void Canvas::Fill(int32_t l, int32_t t, int32_t r, int32_t b, QRgb value) {
   if (area.Empty()) return;
   if (skip_ && value == GreenValue) {
     if (placed_.empty()) return FillGreen(area);
-    if (BeforeWrite(area, value, true, false)) return;
-    return owedHere_.empty() ? FillGreen(area) : FillGreenAround(area);
+    const Verdict v = BeforeWrite(area, value, Reach::Whole, Source::Fill);
+    if (v == Verdict::LeftOut) return;
+    // Over a placed picture the rows stay damaged: the picture may be put back under it.
+    if (v == Verdict::OverPicture) return WritePixels(area, value);
+    return occludedHere_.empty() ? FillGreen(area) : FillGreenAround(area);
   }
-  if (!placed_.empty() && BeforeWrite(area, value, true, false)) return;
+  if (!placed_.empty() && BeforeWrite(area, value, Reach::Whole, Source::Fill) == Verdict::LeftOut) return;
   WritePixels(area, value);
   // A frame's edge over the picture just drawn: its rows' spans hold it already.
-  if (!Inside(lastDrawn_, area)) Written(area);
+  if (!Inside(lastDrawn_, area)) Damage(area);
 }
 
 void Canvas::Shape(bool round, int32_t l, int32_t t, int32_t r, int32_t b, bool solid, QRgb brush,
@@ -314,33 +322,33 @@ void Canvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
 void Canvas::SetPixel(int32_t x, int32_t y, const QColor& c) { Fill(x, y, x + 1, y + 1, c.rgb()); }
 
 QColor Canvas::Pixel(int32_t x, int32_t y) const {
-  PayOwed();
+  const QImage image = Image();
   const int px = x * dpr_, py = y * dpr_;
-  if (px < 0 || py < 0 || px >= image_.width() || py >= image_.height()) return {};
-  return QColor(image_.pixel(px, py));
+  if (px < 0 || py < 0 || px >= image.width() || py >= image.height()) return {};
+  return QColor(image.pixel(px, py));
 }
 
 // The same picture again where it still lies: nothing is copied now, and only what
 // was filled over it since and is not filled again is copied back.
-bool Canvas::DrawAgain(const Box& area, qint64 key) {
+bool Canvas::RedrawInPlace(const Box& area, qint64 key) {
   for (std::size_t i = 0; i < placed_.size(); ++i) {
     Placed& p = placed_[i];
     if (p.key != key || !Same(p.area, area)) continue;
-    p.buried = false;
+    p.occluded = false;
     last_ = i;
     matched_ = 0;
-    again_ = p.overs > 0;
+    redrawing_ = p.overs > 0;
     return true;
   }
   return false;
 }
 
 // The picture with the fills laid over it where it lies, or lay, elsewhere.
-const Canvas::Framed* Canvas::FramedFor(qint64 key, const QImage& picture) {
-  for (const Framed& f : framed_)
+const Canvas::Framed* Canvas::CachedFrame(qint64 key, const QImage& picture) {
+  for (const Framed& f : frameCache_)
     if (f.key == key) return &f;
   const qsizetype bytes = picture.sizeInBytes();
-  if (framed_.size() == MaxFramed || bytes > MaxFramedPicture || framedBytes_ + bytes > MaxFramedBytes)
+  if (frameCache_.size() == MaxCachedFrames || bytes > MaxCachedPicture || frameCacheBytes_ + bytes > MaxFrameCacheBytes)
     return nullptr;
   for (const Placed& p : placed_) {
     if (p.key != key || p.overs == 0) continue;
@@ -359,9 +367,9 @@ const Canvas::Framed* Canvas::FramedFor(qint64 key, const QImage& picture) {
         std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + rel.l * dpr_, (rel.r - rel.l) * dpr_,
                     p.value[k]);
     }
-    framedBytes_ += f.composite.sizeInBytes();
-    framed_.push_back(std::move(f));
-    return &framed_.back();
+    frameCacheBytes_ += f.composite.sizeInBytes();
+    frameCache_.push_back(std::move(f));
+    return &frameCache_.back();
   }
   return nullptr;
 }
@@ -371,21 +379,21 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
   const QRect target = QRect(x * dpr_, y * dpr_, picture.width(), picture.height())
                            .intersected(QRect(0, 0, image_.width(), image_.height()));
   if (target.isEmpty()) return;
-  if (again_) FinishAgain();
+  if (redrawing_) EndRedraw();
   // Whole, in whole logical pixels, of our format: such a picture is remembered where it lies.
   const bool keep = skip_ && picture.format() == image_.format() && picture.width() % dpr_ == 0 &&
                     picture.height() % dpr_ == 0 && target.width() == picture.width() &&
                     target.height() == picture.height();
   const Box area = Reached(target, dpr_);
   const qint64 key = keep ? picture.cacheKey() : 0;
-  if (keep && DrawAgain(area, key)) {
+  if (keep && RedrawInPlace(area, key)) {
     // Its rows' spans hold it still: green written since was never over it.
     lastDrawn_ = area;
     return;
   }
   // Drawn anew: with its frame of last time, if that is known, which the same fills then repeat.
-  const Framed* framed = keep ? FramedFor(key, picture) : nullptr;
-  if (!placed_.empty()) BeforeWrite(area, 0, keep, keep);
+  const Framed* framed = keep ? CachedFrame(key, picture) : nullptr;
+  if (!placed_.empty()) BeforeWrite(area, 0, keep ? Reach::Whole : Reach::Part, Source::Picture);
   if (picture.format() == image_.format()) {
     // Same pixel format: an opaque draw is a plain copy of rows.
     uchar* bits = image_.bits();
@@ -408,11 +416,11 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
     device.setDevicePixelRatio(1.0);
     p.drawImage(QPoint(x * dpr_, y * dpr_), device);
   }
-  Written(area);
+  Damage(area);
   if (skip_) lastDrawn_ = area;
   if (keep) {
     if (placed_.size() == MaxPlaced) {
-      if (placed_.front().buried) FillGreen(placed_.front().area);
+      if (placed_.front().occluded) FillGreen(placed_.front().area);
       Unplace(0);
     }
     Placed& p = placed_.emplace_back();
@@ -430,18 +438,18 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
     last_ = placed_.size() - 1;
     // The frame lies there already: while the same fills follow they are left out.
     matched_ = 0;
-    again_ = framed != nullptr;
+    redrawing_ = framed != nullptr;
   }
 }
 
-void Canvas::CopyRect(const Rect& d, const Canvas& src, const Rect& s) {
+void Canvas::CopyRect(const Rect& d, Canvas& src, const Rect& s) {
   if (null_ || src.null_) return;
-  src.PayOwed();
+  src.WriteDeferred();
   const QRect from(s.Left * src.dpr_, s.Top * src.dpr_, (s.Right - s.Left) * src.dpr_,
                    (s.Bottom - s.Top) * src.dpr_);
   const QRect to(d.Left * dpr_, d.Top * dpr_, (d.Right - d.Left) * dpr_, (d.Bottom - d.Top) * dpr_);
   const QRect bounds(0, 0, image_.width(), image_.height());
-  if (!placed_.empty()) BeforeWrite(Reached(to.intersected(bounds), dpr_), 0, false, true);
+  if (!placed_.empty()) BeforeWrite(Reached(to.intersected(bounds), dpr_), 0, Reach::Part, Source::Picture);
   if (from.size() == to.size() && src.image_.format() == image_.format() &&
       src.image_.rect().contains(from) && bounds.contains(to)) {
     // Unscaled and inside both pictures: the rows are copied as they are.
@@ -460,7 +468,8 @@ void Canvas::CopyRect(const Rect& d, const Canvas& src, const Rect& s) {
     p.scale(1.0 / dpr_, 1.0 / dpr_);
     p.drawImage(to, piece);
   }
-  Written(Reached(to.intersected(bounds), dpr_));
+  Damage(Reached(to.intersected(bounds), dpr_));
 }
 
 }  // namespace vesk
+

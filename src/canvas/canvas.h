@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QImage>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,20 @@ class Canvas {
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Dpr() const { return dpr_; }
-  const QImage& Image() const {
-    if (owed_ || again_) PayOwed();
+  // The picture as every operation so far made it: what is deferred is written first.
+  const QImage& Image() {
+    WriteDeferred();
     return image_;
   }
+  // The same picture, leaving this canvas as it is: a copy with what is
+  // deferred written on it, when anything is.
+  QImage Image() const;
+  // Nothing deferred: no green owed over occluded pictures, no redraw's fills left unmatched.
+  bool Settled() const { return !clearDeferred_ && !redrawing_; }
+
+  // Every rule of the shortcuts below that the canvas breaks now, each as
+  // "<rule>: <what was found>". It only reads.
+  std::vector<std::string> BrokenInvariants() const;
 
   QColor BrushColor = Qt::white;
   bool BrushSolid = true;
@@ -40,11 +51,17 @@ class Canvas {
   // Outline only, corners of a 2 x 2 ellipse cut, interior with the brush when solid.
   void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b);
   void SetPixel(int32_t x, int32_t y, const QColor& c);
+  // As Image(): what is deferred written first, or read from the copy when const.
+  QColor Pixel(int32_t x, int32_t y) {
+    WriteDeferred();
+    return std::as_const(*this).Pixel(x, y);
+  }
   QColor Pixel(int32_t x, int32_t y) const;
   // Opaque: every pixel of the picture replaces the canvas under it.
   void Draw(int32_t x, int32_t y, const QImage& picture);
   // Copies src's rectangle s onto this canvas's rectangle d (same size).
-  void CopyRect(const Rect& d, const Canvas& src, const Rect& s);
+  // src's deferred writes are made before it is read.
+  void CopyRect(const Rect& d, Canvas& src, const Rect& s);
 
   // On (the default), green is not written where the canvas knows it is green
   // already, a picture drawn again where it still lies whole is not copied again,
@@ -63,13 +80,19 @@ class Canvas {
     int l = 0, t = 0, r = 0, b = 0;
     bool Empty() const { return r <= l || b <= t; }
   };
-  // Per logical row, the columns l..r-1 outside which the row is known to be table green.
+  static bool Inside(const Box& outer, const Box& inner) {
+    return outer.l <= inner.l && outer.t <= inner.t && inner.r <= outer.r && inner.b <= outer.b;
+  }
+  static bool Meet(const Box& a, const Box& b) { return a.l < b.r && b.l < a.r && a.t < b.b && b.t < a.b; }
+  static bool Same(const Box& a, const Box& b) { return a.l == b.l && a.t == b.t && a.r == b.r && a.b == b.b; }
+  // A row's damage: the columns l..r-1 outside which it is known to be table green.
   struct Span {
     int l = 0, r = 0;
   };
 
   // A picture drawn whole at a place and still there, but for the small areas
-  // filled over it since (its frame); buried when green is owed over it.
+  // filled over it since (its frame), in order; occluded when green was laid over
+  // all of it and its clear is deferred.
   struct Placed {
     static constexpr int MaxOver = 8;
     Box area;
@@ -78,12 +101,13 @@ class Canvas {
     int overs = 0;
     Box over[MaxOver];
     QRgb value[MaxOver] = {};
-    bool buried = false;
+    bool occluded = false;
   };
   static constexpr std::size_t MaxPlaced = 48;
-  // A picture with what was filled over it the last time it was drawn (its
-  // frame, relative to its corner), and the two together: drawn anew, the
-  // picture costs one copy of that, and the same fills following are left out.
+  // The frame cache: a picture with what was filled over it the last time it
+  // was drawn (its frame, relative to its corner), and the two together: drawn
+  // anew, the picture costs one copy of that, and the same fills following are
+  // left out.
   struct Framed {
     qint64 key = 0;
     int overs = 0;
@@ -91,54 +115,67 @@ class Canvas {
     QRgb value[Placed::MaxOver] = {};
     QImage composite;
   };
-  static constexpr std::size_t MaxFramed = 48;
-  static constexpr qsizetype MaxFramedBytes = 4 << 20;
+  static constexpr std::size_t MaxCachedFrames = 48;
+  static constexpr qsizetype MaxFrameCacheBytes = 4 << 20;
   // A card at ratio 2 is 108 KB: pictures larger than that get none, so that a
   // zoom's replay at a high ratio pays no copies made ahead, nor their memory.
-  static constexpr qsizetype MaxFramedPicture = 128 << 10;
+  static constexpr qsizetype MaxCachedPicture = 128 << 10;
   static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
   void Fill(int32_t l, int32_t t, int32_t r, int32_t b, QRgb value);
-  void FillGreen(const Box& area) const;
-  void FillGreenAround(const Box& area) const;
-  void WritePixels(const Box& logical, QRgb value) const;
-  void Written(const Box& logical) const;
+  // Writes value over a logical area of into, an image at ratio dpr.
+  static void FillInto(QImage& into, const Box& logical, QRgb value, int dpr);
+  // Puts p's picture back into into under the fills after the first `matched`,
+  // with those laid over it again.
+  static void PutBack(QImage& into, const Placed& p, int matched, int dpr);
+  void FillGreen(const Box& area);
+  void FillGreenAround(const Box& area);
+  void WritePixels(const Box& logical, QRgb value);
+  void Damage(const Box& logical);
   static Box Reached(const QRect& device, int dpr);
-  // Keeps the placed pictures true before area is written; covered: every pixel
-  // of it is written. Green over whole placed pictures buries them instead, and
-  // those are left out of the write (owedHere_); placing: a picture to be remembered.
-  // Returns whether the write is to be left out: it repeats what lies there already.
-  bool BeforeWrite(const Box& area, QRgb value, bool covered, bool placing);
-  void Unplace(std::size_t i) const;
-  void PayOwed() const;
-  void FinishAgain() const;
-  bool DrawAgain(const Box& area, qint64 key);
-  const Framed* FramedFor(qint64 key, const QImage& picture);
+  // Whether a write reaches every pixel of its area.
+  enum class Reach : bool { Part, Whole };
+  // What writes: a fill of one colour may lie over a picture as part of its frame.
+  enum class Source : bool { Fill, Picture };
+  // Keeps the placed pictures true before area is written. Green over whole
+  // placed pictures occludes them instead: their clear is deferred and they are
+  // left out of the write (occludedHere_).
+  enum class Verdict {
+    Write,
+    LeftOut,      // it repeats what lies there already
+    OverPicture,  // a fill inside the picture drawn last, remembered with it
+  };
+  Verdict BeforeWrite(const Box& area, QRgb value, Reach reach, Source source);
+  void Unplace(std::size_t i);
+  void WriteDeferred();
+  void EndRedraw();
+  bool RedrawInPlace(const Box& area, qint64 key);
+  const Framed* CachedFrame(qint64 key, const QImage& picture);
 
   int width_ = 0, height_ = 0, dpr_ = 1;
   bool null_ = true;  // the image could not be made
-  // Mutable: green owed is written when the picture is first looked at.
-  mutable QImage image_;
+  // Behind by the deferred writes until something looks at it.
+  QImage image_;
   bool skip_ = true;
-  mutable std::vector<Span> notGreen_;
-  // The area of the last picture drawn, while every row's span still holds it.
-  mutable Box lastDrawn_;
+  std::vector<Span> damage_;  // by logical row
+  // The area of the last picture drawn, while every row's damage still holds it.
+  Box lastDrawn_;
   // Disjoint: a picture drawn over part of another ends that one's record.
-  mutable std::vector<Placed> placed_;
-  mutable std::size_t last_ = None;  // the one drawn last, while nothing else was written since
-  mutable bool owed_ = false;
-  // A picture drawn again over itself with its fills still there: while the same
+  std::vector<Placed> placed_;
+  std::size_t last_ = None;  // the one drawn last, while nothing else was written since
+  bool clearDeferred_ = false;  // some placed picture may be occluded
+  // The redraw: a picture drawn again over itself with its fills still there: while the same
   // fills follow in the same order they are left out; anything else first puts
   // the picture back under the fills not repeated (matched_ of them were).
-  mutable bool again_ = false;
-  mutable int matched_ = 0;
-  std::vector<Box> owedHere_;
-  // Never more than MaxFramed, nor more bytes than MaxFramedBytes: past that none are added.
-  std::vector<Framed> framed_;
-  qsizetype framedBytes_ = 0;
-  // Kept between calls so that green around buried pictures allocates nothing.
-  mutable std::vector<int> rows_;
-  mutable std::vector<std::pair<int, int>> cuts_, pieces_;
+  bool redrawing_ = false;
+  int matched_ = 0;
+  std::vector<Box> occludedHere_;
+  // Never more than MaxCachedFrames, nor more bytes than MaxFrameCacheBytes: past that none are added.
+  std::vector<Framed> frameCache_;
+  qsizetype frameCacheBytes_ = 0;
+  // Kept between calls so that green around occluded pictures allocates nothing.
+  std::vector<int> rows_;
+  std::vector<std::pair<int, int>> cuts_, pieces_;
 };
 
 }  // namespace vesk

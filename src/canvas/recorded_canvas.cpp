@@ -51,7 +51,7 @@ void RecordedCanvas::Draw(int32_t x, int32_t y, const QImage& picture, uint16_t 
   canvas_.Draw(x, y, picture);
 }
 
-void RecordedCanvas::CopyRect(const Rect& d, const RecordedCanvas& src, const Rect& s) {
+void RecordedCanvas::CopyRect(const Rect& d, RecordedCanvas& src, const Rect& s) {
   if (log_) log_->Add({PaintLog::Kind::Copy, index_, src.index_, true, 0, 0, 0, d, s});
   canvas_.CopyRect(d, src.canvas_, s);
 }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "canvas/canvas.h"
@@ -37,7 +38,8 @@ class RecordedCanvas {
   int Width() const { return canvas_.Width(); }
   int Height() const { return canvas_.Height(); }
   int Dpr() const { return canvas_.Dpr(); }
-  const QImage& Image() const { return canvas_.Image(); }
+  const QImage& Image() { return canvas_.Image(); }
+  QImage Image() const { return std::as_const(canvas_).Image(); }
   // Reading as a plain canvas is harmless; drawing on one would go unrecorded.
   operator const Canvas&() const { return canvas_; }
 
@@ -49,10 +51,11 @@ class RecordedCanvas {
   void Rectangle(int32_t l, int32_t t, int32_t r, int32_t b);
   void RoundRect(int32_t l, int32_t t, int32_t r, int32_t b);
   void SetPixel(int32_t x, int32_t y, const QColor& c);
-  QColor Pixel(int32_t x, int32_t y) const { return canvas_.Pixel(x, y); }
+  QColor Pixel(int32_t x, int32_t y) { return canvas_.Pixel(x, y); }
+  QColor Pixel(int32_t x, int32_t y) const { return std::as_const(canvas_).Pixel(x, y); }
   // picture is the one with this id at the canvas's ratio.
   void Draw(int32_t x, int32_t y, const QImage& picture, uint16_t pictureId);
-  void CopyRect(const Rect& d, const RecordedCanvas& src, const Rect& s);
+  void CopyRect(const Rect& d, RecordedCanvas& src, const Rect& s);
   // As on a Canvas; kept when the canvas is painted again.
   void SkipUnchanged(bool on) {
     skipUnchanged_ = on;

@@ -27,8 +27,8 @@ class TableDriver {
   // empty slot) inside its frame, pixel for pixel.
   bool Shows(Point corner, Card card) const {
     const std::size_t index = PictureIndex(card);
-    if (index >= f_.CardIL.size()) return false;
-    const QImage& face = f_.CardIL[index];
+    if (index >= f_.CardIL().size()) return false;
+    const QImage& face = f_.CardIL()[index];
     const QImage& table = f_.PaintBox.Picture.Image();
     const int d = f_.PaintBox.Picture.Dpr();
     // Inside the one-pixel frame that DrawCard paints over the picture.

@@ -27,11 +27,11 @@ void TMainForm::EndParty() {
   const Point hisRow{data.CardPos[1].X, data.CardPos[1].Y - 10};
   for (uint16_t i = 1; i <= data.MyWindows; ++i) {
     const Point p = WindowMarkCorner(myRow, i);
-    Table().Draw(p.X, p.Y, WindowMark, WindowMarkId);
+    Table().Draw(p.X, p.Y, WindowMark(), WindowMarkId);
   }
   for (uint16_t i = 1; i <= data.HisWindows; ++i) {
     const Point p = WindowMarkCorner(hisRow, i);
-    Table().Draw(p.X, p.Y, WindowMark, WindowMarkId);
+    Table().Draw(p.X, p.Y, WindowMark(), WindowMarkId);
   }
 
   ++data.DealNo;

@@ -24,7 +24,7 @@ void Frame(RecordedCanvas& c, int32_t x, int32_t y, int32_t w, int32_t h) {
 void TMainForm::DrawCard(int32_t x, int32_t y, Card card) {
   RecordedCanvas& c = Table();
   const std::size_t index = PictureIndex(card);
-  if (index < CardIL.size()) c.Draw(x, y, CardIL[index], static_cast<uint16_t>(index));
+  if (index < CardIL().size()) c.Draw(x, y, CardIL()[index], static_cast<uint16_t>(index));
   c.BrushColor = TableGreen;
   c.BrushSolid = false;
   c.PenColor = Qt::black;
@@ -44,7 +44,7 @@ void TMainForm::DrawPack() {
   RecordedCanvas& c = Table();
   for (int n = 0; n < PackLayers; ++n) {
     const Point p = PackLayerCorner(n);
-    c.Draw(p.X, p.Y, PackBack, PackBackId);
+    c.Draw(p.X, p.Y, PackBack(), PackBackId);
     Frame(c, p.X, p.Y, BackWidth, BackHeight);
   }
 }
@@ -64,6 +64,6 @@ void TMainForm::FillGreen(int32_t left, int32_t top, int32_t right, int32_t bott
   c.Rectangle(left, top, right, bottom);
 }
 
-void TMainForm::DrawPackBack(int32_t x, int32_t y) { Table().Draw(x, y, PackBack, PackBackId); }
+void TMainForm::DrawPackBack(int32_t x, int32_t y) { Table().Draw(x, y, PackBack(), PackBackId); }
 
 }  // namespace vesk

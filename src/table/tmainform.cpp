@@ -3,7 +3,6 @@
 #include "card_art/card_art.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace vesk {
 
@@ -58,102 +57,54 @@ bool TMainForm::FormCreate(std::optional<uint64_t> seed, FixedPicturesAhead ahea
   Label1.Top = data.CardPos[10].Y - 20;
 
   try {
-    Pictures made = MakePictures(dpr_, std::move(ahead));
-    CardIL = std::move(made.cards);
-    PackBack = std::move(made.packBack);
+    // What was painted ahead is ours only where no loader stands in for our art.
+    pictures_ = LoadPicture ? PictureSet(dpr_, LoadPicture) : PictureSet(dpr_, nullptr, ahead.Take(dpr_));
     data.BackCard.Rank = 1;
-    WindowMark = std::move(made.windowMark);
   } catch (const std::exception&) {
-    CardIL.clear();
+    pictures_ = {};
     ShowMessage(OutOfResources);
     return false;
   }
   return true;
 }
 
-namespace {
-QImage Checked(QImage picture, int w, int h, int dpr) {
-  if (picture.isNull() || picture.width() != w * dpr || picture.height() != h * dpr)
-    throw std::runtime_error(OutOfResources);  // what a guard shows, if this is at first use
-  return picture;
-}
-
-// Faces by suit and rank, then the back and the empty slot.
-std::string CardName(std::size_t i) {
-  return i < 36 ? "CARD" + std::to_string(i / 9 * 10 + i % 9) : i == 36 ? "SKIN0" : "EMPTY0";
-}
-}  // namespace
-
-QImage TMainForm::MakeCard(std::size_t i, int dpr) {
-  return Checked(PaintPicture(CardName(i), dpr), CardWidth, CardHeight, dpr);
-}
-
-TMainForm::FixedPictures TMainForm::PaintFixed(int dpr) {
-  return {Checked(PaintPicture("SKINT0", dpr), BackWidth, BackHeight, dpr),
-          Checked(PaintPicture("BRKWIN", dpr), WindowMarkWidth, WindowMarkHeight, dpr)};
-}
-
-TMainForm::Pictures TMainForm::MakePictures(int dpr, FixedPicturesAhead ahead) const {
-  auto load = [loader = LoadPicture, dpr](const std::string& name, int w, int h) {
-    return Checked(loader ? loader(name, dpr) : PaintPicture(name, dpr), w, h, dpr);
-  };
-  Pictures made;
-  made.dpr = dpr;
-  made.cards.Reset(CardCount, [load](std::size_t i) { return load(CardName(i), CardWidth, CardHeight); });
-  if (LoadPicture)
-    for (std::size_t i = 0; i < made.cards.size(); ++i) (void)made.cards[i];
-  // What was painted ahead is ours only where no loader stands in for our art.
-  if (LoadPicture) {
-    made.packBack = load("SKINT0", BackWidth, BackHeight);
-    made.windowMark = load("BRKWIN", WindowMarkWidth, WindowMarkHeight);
-  } else {
-    FixedPictures fixed = ahead.Take(dpr);
-    made.packBack = std::move(fixed.packBack);
-    made.windowMark = std::move(fixed.windowMark);
-  }
-  return made;
-}
-
 bool TMainForm::SetPixelRatio(int dpr) {
   dpr = std::max(1, dpr);
   if (dpr == dpr_) return true;
-  Pictures made;
-  if (spare_ && spare_->dpr == dpr) {
-    made = std::move(*spare_);
-  } else {
+  // The spare is kept whatever happens here: a failed replay leaves it as it was.
+  PictureSet fresh;
+  const bool spare = !spare_.Empty() && spare_.Dpr() == dpr;
+  if (!spare) {
     try {
       // The cards the replay shows are painted side by side while the rest
       // is made here: at ratio 6 a card takes milliseconds. Our own art
       // only; a loader set in its place may not be safe to share.
-      std::vector<std::pair<std::size_t, WorkAhead<&TMainForm::MakeCard>>> ahead;
+      std::vector<std::pair<std::size_t, WorkAhead<&PictureSet::PaintCard>>> ahead;
       if (!LoadPicture)
         for (const uint16_t id : paints_.PicturesShown(3))
-          if (id < CardCount) ahead.emplace_back(id, WorkAhead<&TMainForm::MakeCard>::Start(std::size_t{id}, dpr));
-      made = MakePictures(dpr);
-      for (auto& [id, card] : ahead) made.cards.Put(id, card.Take(id, dpr));
+          if (id < PictureSet::CardCount)
+            ahead.emplace_back(id, WorkAhead<&PictureSet::PaintCard>::Start(std::size_t{id}, dpr));
+      fresh = PictureSet(dpr, LoadPicture);
+      for (auto& [id, card] : ahead) fresh.Put(id, card.Take(id, dpr));
     } catch (const std::exception&) {
       return false;
     }
   }
-  const auto picture = [&made](uint16_t id) {
-    if (id == PackBackId) return made.packBack;
-    if (id == WindowMarkId) return made.windowMark;
-    return id < made.cards.size() ? made.cards[id] : QImage();
-  };
+  const PictureSet& made = spare ? spare_ : fresh;
   RecordedCanvas* const canvases[] = {&PaintBox.Picture, &BG0.Picture, &BG1.Picture};
   try {
-    paints_.Replay(dpr, canvases, picture);
+    paints_.Replay(dpr, canvases, [&made](uint16_t id) { return made.ById(id); });
   } catch (const std::exception&) {
     return false;
   }
   // Forms not yet made or closed keep no pictures.
-  spare_.reset();
-  if (!CardIL.empty()) {
+  if (!pictures_.Empty()) {
     // Zooming back and forth between two steps paints no picture twice.
-    spare_ = Pictures{std::move(CardIL), std::move(PackBack), std::move(WindowMark), dpr_};
-    CardIL = std::move(made.cards);
-    PackBack = std::move(made.packBack);
-    WindowMark = std::move(made.windowMark);
+    PictureSet before = std::move(pictures_);
+    pictures_ = spare ? std::move(spare_) : std::move(fresh);
+    spare_ = std::move(before);
+  } else {
+    spare_ = {};
   }
   dpr_ = dpr;
   Changed();
@@ -161,10 +112,8 @@ bool TMainForm::SetPixelRatio(int dpr) {
 }
 
 void TMainForm::FormClose() {
-  CardIL.clear();
-  spare_.reset();
-  PackBack = QImage();
-  WindowMark = QImage();
+  pictures_ = {};
+  spare_ = {};
 }
 
 void TMainForm::Changed() {
@@ -175,6 +124,14 @@ void TMainForm::Changed() {
 // is shown to the player instead of taking the program down.
 template <typename F>
 void TMainForm::Guarded(F&& handler) {
+  try {
+    // Every card is painted before a handler may need one: one that failed
+    // half way would leave the play with no handler to move it on.
+    if (!pictures_.AllPainted()) pictures_.PaintAll();
+  } catch (const std::exception&) {
+    ShowMessage(OutOfResources);
+    return;
+  }
   try {
     handler();
   } catch (const std::exception& e) {

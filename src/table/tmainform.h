@@ -16,7 +16,7 @@
 #include "rules/random.h"
 #include "canvas/canvas.h"
 #include "table/components.h"
-#include "table/picture_list.h"
+#include "table/picture_set.h"
 
 namespace vesk {
 
@@ -37,11 +37,12 @@ class TMainForm : public TablePort {
   TButton Button3;
   TStatusBar StBar;
 
-  PictureList CardIL;          // 38 pictures, see the index rule in DrawCard
-  QImage PackBack;             // the sideways back, 96 x 71
-  QImage WindowMark;           // a penalty window, 70 x 50
-  // The ids the table's pictures are drawn by: CardIL's indices, then these.
-  static constexpr uint16_t PackBackId = 38, WindowMarkId = 39;
+  // The card pictures (38, see the index rule in DrawCard), the sideways back
+  // (96 x 71) and a penalty window (70 x 50), at the form's ratio.
+  const PictureList& CardIL() const { return pictures_.Cards(); }
+  const QImage& PackBack() const { return pictures_.PackBack(); }
+  const QImage& WindowMark() const { return pictures_.WindowMark(); }
+  static constexpr uint16_t PackBackId = PictureSet::PackBackId, WindowMarkId = PictureSet::WindowMarkId;
 
   Data data;
   Random random;
@@ -56,18 +57,15 @@ class TMainForm : public TablePort {
   HonestOpponent Honest;
 
   // --- seams to the outside -------------------------------------------------
-  // Pictures by resource name; tests set it to make one fail. Set, every
-  // picture is made by it in FormCreate; unset, our own art paints each card
-  // picture at its first use (its names all exist), the others in FormCreate.
-  std::function<QImage(const std::string& name, int dpr)> LoadPicture;
+  // Pictures by resource name in place of our own art; tests set it to make
+  // one fail. Either way each card picture is painted at its first use, the
+  // others in FormCreate.
+  PictureSet::Source LoadPicture;
   // The pictures FormCreate makes at once with our own art: the sideways back
-  // and the window mark at dpr. Throws when one cannot be made.
-  struct FixedPictures {
-    QImage packBack, windowMark;
-  };
-  static FixedPictures PaintFixed(int dpr);
-  // Painted on another thread while the form and its table are made.
-  using FixedPicturesAhead = WorkAhead<&TMainForm::PaintFixed>;
+  // and the window mark, painted on another thread while the form and its
+  // table are made.
+  using FixedPictures = PictureSet::Fixed;
+  using FixedPicturesAhead = WorkAhead<&PictureSet::PaintFixed>;
   // A modal message box with OK. Without one the text is only recorded.
   std::function<void(const std::string&)> MessageBox;
   std::vector<std::string> Messages;  // every message shown, in order
@@ -153,22 +151,12 @@ class TMainForm : public TablePort {
 
  private:
   void Changed();
-  struct Pictures {
-    PictureList cards;  // each painted at its first use, as CardIL
-    QImage packBack, windowMark;
-    int dpr = 1;
-  };
-  // The pictures at dpr, the cards to be painted at first use; throws when
-  // one that is made now cannot be.
-  Pictures MakePictures(int dpr, FixedPicturesAhead ahead = {}) const;
-  static constexpr std::size_t CardCount = 38;
-  // Card picture i of our own art at dpr; throws when it cannot be made.
-  static QImage MakeCard(std::size_t i, int dpr);
   template <typename F>
   void Guarded(F&& handler);
   int dpr_ = 1;
   PaintLog paints_;  // of PaintBox, BG0 and BG1, in that order
-  std::optional<Pictures> spare_;  // the pictures at the ratio before
+  PictureSet pictures_;
+  PictureSet spare_;  // the pictures at the ratio before
   Point drawClick_{};  // the release that picked from the fan, for the listeners
   bool matchRunning_ = false;  // a match has begun and its verdict is not shown
   Opponent current_ = Opponent::Standard;  // who plays in the match begun last

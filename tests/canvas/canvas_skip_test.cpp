@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,7 +53,8 @@ struct Kit {
     other.Rectangle(0, 0, 12, 10);
   }
   QImage picture, odd, oddToo, second;
-  Canvas other;
+  // Copied from: reading a canvas settles it.
+  mutable Canvas other;
 };
 
 using Op = std::function<void(Canvas&, const Kit&)>;
@@ -200,6 +202,9 @@ const std::vector<Sequence>& Sequences() {
           p.setPixel(1, 1, qRgb(1, 2, 3));
           c.Draw(3, 3, p);
         }}},
+      {"green across a picture's rows, drawn again with that green, a mark inside, then green over all",
+       {Green(0, 0, 40, 30), Picture(3, 3), Green(3, 4, 11, 7), Picture(3, 3), Green(3, 4, 11, 7),
+        Red(5, 5, 6, 6), Green(0, 0, 40, 30)}},
       {"green within a picture, the picture drawn again, then green over all",
        {Green(0, 0, 40, 30), Picture(3, 3), Green(3, 4, 11, 7), Picture(3, 3), Green(0, 0, 40, 30)}},
       {"a cleared picture copied from",
@@ -329,37 +334,67 @@ const std::vector<Sequence>& Sequences() {
   return all;
 }
 
-TEST(CanvasSkip, SequencesPaintAlikeAfterEveryOperation) {
-  for (int dpr : {1, 2}) {
-    const Kit kit(dpr);
-    for (const Sequence& s : Sequences()) {
-      Canvas skipping(40, 30, dpr), plain(40, 30, dpr);
-      plain.SkipUnchanged(false);
-      for (std::size_t i = 0; i < s.ops.size(); ++i) {
-        s.ops[i](skipping, kit);
-        s.ops[i](plain, kit);
-        ASSERT_EQ(FirstDifference(skipping.Image(), plain.Image()), "")
-            << s.name << ", operation " << i + 1 << ", ratio " << dpr;
-      }
-    }
-  }
+std::string Join(const std::vector<std::string>& items) {
+  std::string all;
+  for (const std::string& i : items) all += (all.empty() ? "" : "; ") + i;
+  return all;
 }
 
-// Nothing looked at in between: what is owed stays owed to the end.
-TEST(CanvasSkip, SequencesPaintAlikeLookedAtOnlyAtTheEnd) {
-  for (int dpr : {1, 2}) {
-    const Kit kit(dpr);
-    for (const Sequence& s : Sequences()) {
-      Canvas skipping(40, 30, dpr), plain(40, 30, dpr);
-      plain.SkipUnchanged(false);
-      for (const Op& op : s.ops) {
-        op(skipping, kit);
-        op(plain, kit);
-      }
-      EXPECT_EQ(FirstDifference(skipping.Image(), plain.Image()), "") << s.name << ", ratio " << dpr;
+struct SequenceCase {
+  const Sequence* sequence;
+  int dpr;
+};
+
+std::vector<SequenceCase> SequenceCases() {
+  std::vector<SequenceCase> all;
+  for (int dpr : {1, 2})
+    for (const Sequence& s : Sequences()) all.push_back({&s, dpr});
+  return all;
+}
+
+// "a framed picture, cleared" at ratio 2: a_framed_picture_cleared_at_ratio_2.
+std::string CaseName(const testing::TestParamInfo<SequenceCase>& row) {
+  std::string name;
+  for (const char* c = row.param.sequence->name; *c; ++c) {
+    const bool word = std::isalnum(static_cast<unsigned char>(*c));
+    if (word)
+      name += *c;
+    else if (!name.empty() && name.back() != '_')
+      name += '_';
+  }
+  if (!name.empty() && name.back() == '_') name.pop_back();
+  return name + "_at_ratio_" + std::to_string(row.param.dpr);
+}
+
+class CanvasSequence : public testing::TestWithParam<SequenceCase> {};
+
+// Paints the row's sequence with the shortcuts and without, checking the
+// invariants after every operation; looking, too, when look is set.
+void PaintAlike(const SequenceCase& row, bool look) {
+  const Sequence& s = *row.sequence;
+  const Kit kit(row.dpr);
+  Canvas skipping(40, 30, row.dpr), plain(40, 30, row.dpr);
+  plain.SkipUnchanged(false);
+  for (std::size_t i = 0; i < s.ops.size(); ++i) {
+    s.ops[i](skipping, kit);
+    s.ops[i](plain, kit);
+    ASSERT_EQ(Join(skipping.BrokenInvariants()), "") << "operation " << i + 1;
+    ASSERT_EQ(Join(plain.BrokenInvariants()), "") << "operation " << i + 1 << ", without the shortcuts";
+    if (look) {
+      ASSERT_EQ(FirstDifference(skipping.Image(), plain.Image()), "") << "operation " << i + 1;
     }
   }
+  EXPECT_EQ(FirstDifference(skipping.Image(), plain.Image()), "") << "at the end";
+  EXPECT_EQ(Join(skipping.BrokenInvariants()), "") << "once settled";
 }
+
+// Looked at after every operation: whatever is deferred is written each time.
+TEST_P(CanvasSequence, PaintsAlikeAndKeepsItsInvariantsAfterEveryOperation) { PaintAlike(GetParam(), true); }
+
+// Nothing looked at in between: what is deferred stays deferred to the end.
+TEST_P(CanvasSequence, PaintsAlikeLookedAtOnlyAtTheEnd) { PaintAlike(GetParam(), false); }
+
+INSTANTIATE_TEST_SUITE_P(Sequences, CanvasSequence, testing::ValuesIn(SequenceCases()), CaseName);
 
 // One table played as a person plays it, its pictures kept after every event.
 struct Table {
@@ -367,6 +402,11 @@ struct Table {
     ok = form.FormCreate(seed);
     for (TImage* image : {&form.PaintBox, &form.BG0, &form.BG1}) image->Picture.SkipUnchanged(skip);
     form.OnChanged = [this] {
+      // Checked before anything looks: a look writes what is deferred.
+      for (const TImage* image : {&form.PaintBox, &form.BG0, &form.BG1}) {
+        const std::string b = Join(static_cast<const Canvas&>(image->Picture).BrokenInvariants());
+        if (!b.empty() && broken.empty()) broken = b;
+      }
       seen.push_back({form.PaintBox.Picture.Image().copy(), form.BG0.Picture.Image().copy(),
                       form.BG1.Picture.Image().copy()});
     };
@@ -376,6 +416,7 @@ struct Table {
   Random person;
   bool ok = false;
   std::vector<std::array<QImage, 3>> seen;
+  std::string broken;  // the first invariants broken after an event
 };
 
 TEST(CanvasSkip, WholeMatchesPaintAlikeAfterEveryEvent) {
@@ -392,6 +433,8 @@ TEST(CanvasSkip, WholeMatchesPaintAlikeAfterEveryEvent) {
         const std::string a = skipping.drive.Step(skipping.person);
         const std::string b = plain.drive.Step(plain.person);
         ASSERT_EQ(a, b) << "step " << step;
+        ASSERT_EQ(skipping.broken, "") << "step " << step;
+        ASSERT_EQ(plain.broken, "") << "step " << step << ", without the shortcuts";
         ASSERT_EQ(skipping.seen.size(), plain.seen.size()) << "step " << step;
         for (std::size_t e = 0; e < skipping.seen.size(); ++e, ++events)
           for (int k = 0; k < 3; ++k)

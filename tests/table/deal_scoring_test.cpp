@@ -127,7 +127,7 @@ TEST_F(DealEnd, MarksStandFourToARowPixelForPixel) {
     for (int i = 1; i <= 8; ++i) {
       const Point p = corner(i);
       const std::string label = std::string(side) + " mark " + std::to_string(i);
-      EXPECT_TRUE(Shows(t, p.X, p.Y, f.WindowMark)) << label;
+      EXPECT_TRUE(Shows(t, p.X, p.Y, f.WindowMark())) << label;
       EXPECT_TRUE(Green(p.X - 1, p.Y) && Green(p.X, p.Y - 1)) << label << " top left";
       EXPECT_TRUE(Green(p.X + WindowMarkWidth, p.Y + WindowMarkHeight - 1) &&
                   Green(p.X + WindowMarkWidth - 1, p.Y + WindowMarkHeight)) << label << " bottom right";
@@ -195,7 +195,7 @@ TEST_F(DealEnd, EightWindowsStandTwoRowsDeep) {
   Score(120, 1, 0);  // the human from five to eight
   ASSERT_EQ(f.Button3OnClick, &TMainForm::EndGame);
   for (int i = 1; i <= 8; ++i)
-    EXPECT_TRUE(Shows(f.Table(), HisMark(i).X, HisMark(i).Y, f.WindowMark)) << "mark " << i;
+    EXPECT_TRUE(Shows(f.Table(), HisMark(i).X, HisMark(i).Y, f.WindowMark())) << "mark " << i;
   EXPECT_TRUE(test::SaveArtifact(f.Table(), "deal_end_eight_windows.png"));
 }
 

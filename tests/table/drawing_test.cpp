@@ -9,7 +9,7 @@ namespace {
 TEST(Drawing, FormCreateMakesAllPictures) {
   TMainForm f;
   ASSERT_TRUE(f.FormCreate(1));
-  EXPECT_EQ(f.CardIL.size(), 38u);
+  EXPECT_EQ(f.CardIL().size(), 38u);
   EXPECT_EQ(f.data.BackCard.Rank, 1);
 }
 
@@ -26,9 +26,9 @@ TEST(Drawing, CardPicturesByIndexAreTheirNamedPicturesAndKept) {
     TMainForm f(dpr);
     ASSERT_TRUE(f.FormCreate(1));
     for (const Row& r : rows) {
-      const QImage& first = f.CardIL[r.index];
+      const QImage& first = f.CardIL()[r.index];
       EXPECT_EQ(first, PaintPicture(r.name, dpr)) << r.name << " at ratio " << dpr;
-      EXPECT_EQ(f.CardIL[r.index].cacheKey(), first.cacheKey()) << r.name << " painted again";
+      EXPECT_EQ(f.CardIL()[r.index].cacheKey(), first.cacheKey()) << r.name << " painted again";
     }
   }
 }

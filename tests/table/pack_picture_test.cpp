@@ -90,7 +90,7 @@ TEST_F(PackPicture, FirstPairClearsTwoStripsAndRedrawsTheTopBack) {
   Fill(want, 8, 4, 12, 73);
   Fill(want, 7, -1, 105, 3);
   Fill(want, 7, 3, 11, 72);
-  Paste(want, 11, 3, form.PackBack);
+  Paste(want, 11, 3, form.PackBack());
   const QImage got = Picture();
   Save(got, "pack_after_first_pair.png");
   EXPECT_EQ(Difference(got, want), "");
@@ -106,7 +106,7 @@ TEST_F(PackPicture, TopOfThePackFollowsTheCardsLeft) {
     TakeOnePair();
     const QImage got = Picture();
     const QImage top = got.copy(c.x, c.y, BackWidth, BackHeight);
-    EXPECT_EQ(Difference(top, form.PackBack.convertToFormat(QImage::Format_RGB32)), "");
+    EXPECT_EQ(Difference(top, form.PackBack().convertToFormat(QImage::Format_RGB32)), "");
     // Nothing of a higher layer is left above or to the left of the top.
     EXPECT_EQ(got.pixel(c.x - 1, c.y + 35) & 0xFFFFFFu, Green & 0xFFFFFFu);
     EXPECT_EQ(got.pixel(c.x + 48, c.y - 1) & 0xFFFFFFu, Green & 0xFFFFFFu);
@@ -126,7 +126,7 @@ TEST_F(PackPicture, LastPairsRedrawTheBottomBackThenClearThePackArea) {
   Fill(want, 21, 10, 25, 79);
   Fill(want, 20, 6, 118, 10);
   Fill(want, 20, 10, 24, 79);
-  Paste(want, 24, 10, form.PackBack);
+  Paste(want, 24, 10, form.PackBack());
   const QImage at34 = Picture();
   Save(at34, "pack_at_34.png");
   EXPECT_EQ(Difference(at34, want), "");

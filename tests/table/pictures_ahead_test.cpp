@@ -34,9 +34,9 @@ TEST_P(PicturesAhead, FormCreateHasWhatItWouldHavePaintedItself) {
   if (c.loader) f.LoadPicture = Marked;
   ASSERT_TRUE(f.FormCreate(1, std::move(ahead)));
   const auto own = [&c](const char* name) { return (c.loader ? Marked : PaintPicture)(name, c.formRatio); };
-  EXPECT_EQ(f.PackBack.size(), QSize(96, 71) * c.formRatio);
-  EXPECT_TRUE(f.PackBack == own("SKINT0")) << "the sideways back";
-  EXPECT_TRUE(f.WindowMark == own("BRKWIN")) << "the window mark";
+  EXPECT_EQ(f.PackBack().size(), QSize(96, 71) * c.formRatio);
+  EXPECT_TRUE(f.PackBack() == own("SKINT0")) << "the sideways back";
+  EXPECT_TRUE(f.WindowMark() == own("BRKWIN")) << "the window mark";
 }
 
 INSTANTIATE_TEST_SUITE_P(

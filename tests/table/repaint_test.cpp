@@ -21,8 +21,8 @@ namespace vesk {
 namespace {
 
 // The first difference between the pictures of two forms, if any.
-std::string PictureDifference(const TMainForm& a, const TMainForm& b) {
-  const std::pair<const char*, const TImage TMainForm::*> pictures[] = {
+std::string PictureDifference(TMainForm& a, TMainForm& b) {
+  const std::pair<const char*, TImage TMainForm::*> pictures[] = {
       {"PaintBox", &TMainForm::PaintBox}, {"BG0", &TMainForm::BG0}, {"BG1", &TMainForm::BG1}};
   for (const auto& [name, image] : pictures) {
     const QImage& x = (a.*image).Picture.Image();
@@ -105,7 +105,7 @@ TEST_P(RepaintMidGame, ShowsWhatPlayAtTheNewRatioShowsAndPlaysOnAlike) {
       ASSERT_TRUE(zooming.SetPixelRatio(Ratios[at]));
       ASSERT_EQ(zooming.Dpr(), Ratios[at]);
     }
-    const TMainForm& same = *fixed[at];
+    TMainForm& same = *fixed[at];
     SCOPED_TRACE("event " + std::to_string(event) + " at ratio " + std::to_string(Ratios[at]));
     ASSERT_EQ(PictureDifference(zooming, same), "");
     // A state that differs stays different, so looking now and then is enough.
@@ -273,8 +273,8 @@ TEST(PixelRatioChange, KeepsTheDrawingSettingsAndTheLogShort) {
   ASSERT_TRUE(f.SetPixelRatio(2));
   EXPECT_FALSE(f.Table().BrushSolid);
   EXPECT_EQ(f.Table().BrushColor, QColor(Qt::red));
-  EXPECT_EQ(f.CardIL[0].width(), 71 * 2) << "the pictures were not made again";
-  EXPECT_EQ(f.PackBack.height(), 71 * 2);
+  EXPECT_EQ(f.CardIL()[0].width(), 71 * 2) << "the pictures were not made again";
+  EXPECT_EQ(f.PackBack().height(), 71 * 2);
 }
 
 TEST(PixelRatioChange, APictureThatCannotBeMadeChangesNothing) {
@@ -284,11 +284,12 @@ TEST(PixelRatioChange, APictureThatCannotBeMadeChangesNothing) {
   const TableSnapshot before(f);
   const auto paint = f.LoadPicture;
   f.LoadPicture = [paint](const std::string& name, int dpr) {
-    return dpr == 2 && name == "CARD17" ? QImage() : paint(name, dpr);
+    // Every face: the table shows some of them, which the replay paints.
+    return dpr == 2 && name.starts_with("CARD") ? QImage() : paint(name, dpr);
   };
   EXPECT_FALSE(f.SetPixelRatio(2));
   EXPECT_EQ(f.Dpr(), 1);
-  EXPECT_EQ(f.CardIL[0].width(), 71);
+  EXPECT_EQ(f.CardIL()[0].width(), 71);
   EXPECT_EQ(test::Join(TableSnapshot(f).Differences(before)), "nothing");
 }
 

@@ -84,7 +84,7 @@ class TableTest : public ::testing::Test {
 
   // Whether the part (l, t, r, b) of the table shows that part of the card drawn at corner.
   bool ShowsPart(Point corner, Card card, Rect part) const {
-    const QImage& face = f.CardIL[TableDriver::PictureIndex(card)];
+    const QImage& face = f.CardIL()[TableDriver::PictureIndex(card)];
     for (int32_t y = part.Top; y < part.Bottom; ++y)
       for (int32_t x = part.Left; x < part.Right; ++x)
         if ((f.PaintBox.Picture.Image().pixel(x, y) & 0xFFFFFF) !=

@@ -10,7 +10,7 @@
 namespace vesk {
 
 struct TableSnapshot {
-  explicit TableSnapshot(const TMainForm& f)
+  explicit TableSnapshot(TMainForm& f)
       : pack(f.data.Pack), myHand(f.data.MyHand), hisHand(f.data.HisHand),
         myTable(f.data.MyTable), hisTable(f.data.HisTable), packPos(f.data.PackPos),
         myPoints(f.data.MyPoints), hisPoints(f.data.HisPoints), myWindows(f.data.MyWindows),

@@ -283,7 +283,7 @@ TEST_F(TurnFlow, LaterDealsGoStraightToTheFirstMove) {
   EXPECT_EQ(f.MyPts.Caption, "");
   EXPECT_EQ(f.HisPts.Caption, "");
   EXPECT_TRUE(ShowsPart({37, 45}, f.data.Pack[36], {38, 81, 107, 140})) << "the trump card";
-  EXPECT_EQ(f.PaintBox.Picture.Image().pixel(11 + 48, 3 + 35), f.PackBack.pixel(48, 35))
+  EXPECT_EQ(f.PaintBox.Picture.Image().pixel(11 + 48, 3 + 35), f.PackBack().pixel(48, 35))
       << "the top of the pack";
 }
 

@@ -101,12 +101,12 @@ TEST_F(WhoFirst, StartLaysOutTheFanOverTheTrumpCard) {
   EXPECT_FALSE(f.Button3.Visible);
 
   const Canvas& t = f.Table();
-  const QImage back = f.PackBack.convertToFormat(t.Image().format());
+  const QImage back = f.PackBack().convertToFormat(t.Image().format());
   // Every back but the last shows a 12-column strip of its left edge, unframed.
   for (int j = 0; j < 28; ++j)
     EXPECT_EQ(Region(t, FanLeft + FanStep * j, FanTop, FanStep, BackHeight), back.copy(0, 0, FanStep, BackHeight))
         << "strip " << j;
-  EXPECT_TRUE(Shows(t, 361, 10, f.PackBack)) << "the top back lies whole";
+  EXPECT_TRUE(Shows(t, 361, 10, f.PackBack())) << "the top back lies whole";
   // Only the trump card's lower part shows, rows 81 to 140.
   const QImage trump = pictures(f.data.Pack[36]);
   EXPECT_EQ(Region(t, 37, 81, CardWidth, 60), trump.copy(0, 36, CardWidth, 60));
