@@ -85,6 +85,34 @@ It is kept and written as soon as the settings file can be written.</source>
 The table is shown at 100 %, and the file is left as it is until you choose a zoom in the &quot;View&quot; menu: that zoom then takes the value&apos;s place.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The opponent could not be restored.
+
+%1
+
+The standard computer plays, and the file is left as it is until you choose an opponent in the &quot;Game&quot; menu: that choice then takes the value&apos;s place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The opponent could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The opponent could not be kept.
+
+%1
+
+Nothing in the settings has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -317,6 +345,18 @@ The table is shown at 100 %, and the file is left as it is until you choose a zo
         <source>no points yet</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Honest</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vesk::StatisticsDialog</name>
@@ -410,6 +450,14 @@ They are as they were.</source>
     </message>
     <message>
         <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Honest</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

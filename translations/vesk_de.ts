@@ -111,6 +111,46 @@ The table is shown at 100 %, and the file is left as it is until you choose a zo
 
 Der Tisch wird in 100 % gezeigt, und die Datei bleibt, wie sie ist, bis du im Menü „Ansicht“ eine Vergrößerung wählst: Diese tritt dann an die Stelle des Werts.</translation>
     </message>
+    <message>
+        <source>The opponent could not be restored.
+
+%1
+
+The standard computer plays, and the file is left as it is until you choose an opponent in the &quot;Game&quot; menu: that choice then takes the value&apos;s place.</source>
+        <translation>Die Wahl des Gegners konnte nicht wiederhergestellt werden.
+
+%1
+
+Es spielt der Standardcomputer, und die Datei bleibt, wie sie ist, bis du im Menü „Spiel“ einen Gegner wählst: Diese Wahl tritt dann an die Stelle des Werts.</translation>
+    </message>
+    <message>
+        <source>the opponent</source>
+        <translation>die Wahl des Gegners</translation>
+    </message>
+    <message>
+        <source>The opponent could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation>Die Wahl des Gegners konnte nicht geschrieben werden.
+
+%1
+
+Sie wird behalten und geschrieben, sobald die Einstellungsdatei geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The opponent could not be kept.
+
+%1
+
+Nothing in the settings has been changed.</source>
+        <translation>Die Wahl des Gegners konnte nicht gespeichert werden.
+
+%1
+
+An den Einstellungen wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -343,6 +383,18 @@ Der Tisch wird in 100 % gezeigt, und die Datei bleibt, wie sie ist, bis du im Me
         <source>no points yet</source>
         <translation>noch keine Punkte</translation>
     </message>
+    <message>
+        <source>&amp;Opponent</source>
+        <translation>&amp;Gegner</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Honest</source>
+        <translation>&amp;Ehrlich</translation>
+    </message>
 </context>
 <context>
     <name>vesk::StatisticsDialog</name>
@@ -441,6 +493,14 @@ Sie ist unverändert.</translation>
     <message>
         <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
         <translation>Eine Partie, die mit „Neue Partie“ oder durch Schließen des Fensters verlassen wird, nachdem ein Stich darin genommen wurde, und bevor sie entschieden ist, bleibt unbeendet: Sie zählt weder als gewonnen noch als verloren und unterbricht oder verlängert keine Serie. Eine vor ihrem ersten Stich verlassene Partie wird nicht gezählt.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Honest</source>
+        <translation>Ehrlich</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,46 @@ The table is shown at 100 %, and the file is left as it is until you choose a zo
 
 La mesa se muestra al 100 %, y el archivo se deja como está hasta que elija un zoom en el menú «Ver»: ese zoom ocupa entonces el lugar del valor.</translation>
     </message>
+    <message>
+        <source>The opponent could not be restored.
+
+%1
+
+The standard computer plays, and the file is left as it is until you choose an opponent in the &quot;Game&quot; menu: that choice then takes the value&apos;s place.</source>
+        <translation>No se pudo restaurar el oponente.
+
+%1
+
+Juega el ordenador estándar, y el archivo se deja como está hasta que elija un oponente en el menú «Juego»: esa elección ocupa entonces el lugar del valor.</translation>
+    </message>
+    <message>
+        <source>the opponent</source>
+        <translation>el oponente</translation>
+    </message>
+    <message>
+        <source>The opponent could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation>No se pudo escribir el oponente.
+
+%1
+
+Se guarda y se escribirá en cuanto se pueda escribir el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>The opponent could not be kept.
+
+%1
+
+Nothing in the settings has been changed.</source>
+        <translation>No se pudo guardar el oponente.
+
+%1
+
+No se ha cambiado nada en la configuración.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -343,6 +383,18 @@ La mesa se muestra al 100 %, y el archivo se deja como está hasta que elija un 
         <source>no points yet</source>
         <translation>aún sin puntos</translation>
     </message>
+    <message>
+        <source>&amp;Opponent</source>
+        <translation>&amp;Oponente</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Estándar</translation>
+    </message>
+    <message>
+        <source>&amp;Honest</source>
+        <translation>&amp;Honesto</translation>
+    </message>
 </context>
 <context>
     <name>vesk::StatisticsDialog</name>
@@ -441,6 +493,14 @@ Siguen como estaban.</translation>
     <message>
         <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
         <translation>Una partida abandonada con «Nueva partida» o cerrando la ventana cuando ya se ha ganado una baza en ella, y antes de decidirse, queda sin terminar: no cuenta ni como ganada ni como perdida, y no corta ni alarga ninguna racha. Una partida abandonada antes de su primera baza no se cuenta.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Honest</source>
+        <translation>Honesto</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,46 @@ The table is shown at 100 %, and the file is left as it is until you choose a zo
 
 La table est affichée à 100 %, et le fichier reste tel quel jusqu’à ce que vous choisissiez un zoom dans le menu « Affichage » : ce zoom prend alors la place de la valeur.</translation>
     </message>
+    <message>
+        <source>The opponent could not be restored.
+
+%1
+
+The standard computer plays, and the file is left as it is until you choose an opponent in the &quot;Game&quot; menu: that choice then takes the value&apos;s place.</source>
+        <translation>Le choix de l’adversaire n’a pas pu être rétabli.
+
+%1
+
+C’est l’ordinateur standard qui joue, et le fichier reste tel quel jusqu’à ce que vous choisissiez un adversaire dans le menu « Jeu » : ce choix prend alors la place de la valeur.</translation>
+    </message>
+    <message>
+        <source>the opponent</source>
+        <translation>le choix de l’adversaire</translation>
+    </message>
+    <message>
+        <source>The opponent could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation>Le choix de l’adversaire n’a pas pu être écrit.
+
+%1
+
+Il est gardé et sera écrit dès que le fichier de réglages pourra l’être.</translation>
+    </message>
+    <message>
+        <source>The opponent could not be kept.
+
+%1
+
+Nothing in the settings has been changed.</source>
+        <translation>Le choix de l’adversaire n’a pas pu être conservé.
+
+%1
+
+Rien n’a été modifié dans les réglages.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -343,6 +383,18 @@ La table est affichée à 100 %, et le fichier reste tel quel jusqu’à ce que 
         <source>no points yet</source>
         <translation>pas encore de points</translation>
     </message>
+    <message>
+        <source>&amp;Opponent</source>
+        <translation>&amp;Adversaire</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Honest</source>
+        <translation>&amp;Honnête</translation>
+    </message>
 </context>
 <context>
     <name>vesk::StatisticsDialog</name>
@@ -441,6 +493,14 @@ Elles sont restées telles quelles.</translation>
     <message>
         <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
         <translation>Une partie quittée par « Nouvelle partie » ou en fermant la fenêtre une fois qu’un pli y a été remporté, et avant qu’elle soit décidée, est inachevée : elle ne compte ni comme gagnée ni comme perdue, et elle n’interrompt ni ne prolonge aucune série. Une partie quittée avant son premier pli n’est pas comptée.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Honest</source>
+        <translation>Honnête</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,46 @@ The table is shown at 100 %, and the file is left as it is until you choose a zo
 
 Stół jest pokazany w skali 100 %, a plik zostaje bez zmian, dopóki nie wybierzesz powiększenia w menu „Widok”: wtedy zajmie ono miejsce tej wartości.</translation>
     </message>
+    <message>
+        <source>The opponent could not be restored.
+
+%1
+
+The standard computer plays, and the file is left as it is until you choose an opponent in the &quot;Game&quot; menu: that choice then takes the value&apos;s place.</source>
+        <translation>Nie udało się przywrócić wyboru przeciwnika.
+
+%1
+
+Gra zwykły komputer, a plik zostaje bez zmian, dopóki nie wybierzesz przeciwnika w menu „Gra”: wtedy ten wybór zajmie miejsce tej wartości.</translation>
+    </message>
+    <message>
+        <source>the opponent</source>
+        <translation>wybór przeciwnika</translation>
+    </message>
+    <message>
+        <source>The opponent could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation>Nie udało się zapisać wyboru przeciwnika.
+
+%1
+
+Zostaje zachowany i zapisany, gdy tylko plik ustawień da się zapisać.</translation>
+    </message>
+    <message>
+        <source>The opponent could not be kept.
+
+%1
+
+Nothing in the settings has been changed.</source>
+        <translation>Nie udało się zapamiętać wyboru przeciwnika.
+
+%1
+
+W ustawieniach nic nie zmieniono.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -343,6 +383,18 @@ Stół jest pokazany w skali 100 %, a plik zostaje bez zmian, dopóki nie wybier
         <source>no points yet</source>
         <translation>jeszcze bez punktów</translation>
     </message>
+    <message>
+        <source>&amp;Opponent</source>
+        <translation>&amp;Przeciwnik</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Standardowy</translation>
+    </message>
+    <message>
+        <source>&amp;Honest</source>
+        <translation>&amp;Uczciwy</translation>
+    </message>
 </context>
 <context>
     <name>vesk::StatisticsDialog</name>
@@ -441,6 +493,14 @@ Pozostały bez zmian.</translation>
     <message>
         <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
         <translation>Partia przerwana przez „Nowa partia” albo zamknięcie okna, gdy wzięto w niej już lewę, a przed jej rozstrzygnięciem, jest nieukończona: nie liczy się ani jako wygrana, ani jako przegrana, i nie przerywa ani nie przedłuża żadnej serii. Partia przerwana przed pierwszą lewą nie jest liczona.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>Honest</source>
+        <translation>Uczciwy</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,46 @@ The table is shown at 100 %, and the file is left as it is until you choose a zo
 
 Стол показан в масштабе 100 %, а файл остаётся как есть, пока вы не выберете масштаб в меню «Вид»: тогда он займёт место этого значения.</translation>
     </message>
+    <message>
+        <source>The opponent could not be restored.
+
+%1
+
+The standard computer plays, and the file is left as it is until you choose an opponent in the &quot;Game&quot; menu: that choice then takes the value&apos;s place.</source>
+        <translation>Не удалось восстановить выбор противника.
+
+%1
+
+Играет обычный компьютер, а файл остаётся как есть, пока вы не выберете противника в меню «Игра»: тогда этот выбор займёт место значения.</translation>
+    </message>
+    <message>
+        <source>the opponent</source>
+        <translation>выбор противника</translation>
+    </message>
+    <message>
+        <source>The opponent could not be written.
+
+%1
+
+It is kept and written as soon as the settings file can be written.</source>
+        <translation>Не удалось записать выбор противника.
+
+%1
+
+Он сохранён и будет записан, как только файл настроек можно будет записать.</translation>
+    </message>
+    <message>
+        <source>The opponent could not be kept.
+
+%1
+
+Nothing in the settings has been changed.</source>
+        <translation>Не удалось сохранить выбор противника.
+
+%1
+
+В настройках ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -343,6 +383,18 @@ The table is shown at 100 %, and the file is left as it is until you choose a zo
         <source>no points yet</source>
         <translation>очков пока нет</translation>
     </message>
+    <message>
+        <source>&amp;Opponent</source>
+        <translation>&amp;Противник</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Обычный</translation>
+    </message>
+    <message>
+        <source>&amp;Honest</source>
+        <translation>&amp;Честный</translation>
+    </message>
 </context>
 <context>
     <name>vesk::StatisticsDialog</name>
@@ -441,6 +493,14 @@ They are as they were.</source>
     <message>
         <source>A match left by &quot;New deal&quot; or by closing the window once a trick of it has been taken, and before it is decided, is unfinished: it counts neither as won nor as lost, and it neither breaks nor extends a run. A match left before its first trick is not counted.</source>
         <translation>Игра, оставленная через «Новая игра» или закрытием окна, когда в ней уже взята взятка, но до её решения, считается незаконченной: она не засчитывается ни как выигрыш, ни как проигрыш и не прерывает и не продлевает серию. Игра, оставленная до первой взятки, не учитывается.</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Honest</source>
+        <translation>Честный</translation>
     </message>
 </context>
 <context>
