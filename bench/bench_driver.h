@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The benchmarks' player: the plain player, one event at a time, so a
 // handler can be timed on its own and a deal costs what the game costs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the program: the time from its last window closing to the end of
 // its process, under the X server named by DISPLAY (bench/run.sh starts a
 // private Xvfb). The window is closed as a window manager closes it when its

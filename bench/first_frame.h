@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the start-up benchmarks share: how they start a program and see its
 // first frame on the screen, and the median they report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time per call of the handlers that do the most work: ChooseCard (a release
 // that lays a card or takes it back), EndChoosing (Continue after a choice:
 // the computer answers or the answer is judged, the trick is collected and

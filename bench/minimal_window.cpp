@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's start-up and memory: the least a Qt Widgets
 // window of the same shape needs — a menu bar, a two-panel status bar and a
 // green area of the table's size, centred on the screen. --zoom=P makes the

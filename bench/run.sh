@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark once, on demand (never as a test):
 #   bench/run.sh [BUILD_DIR]      default: build/bench, the bench preset
 # Builds a non-sanitized Release there, measures self-play deals per second,

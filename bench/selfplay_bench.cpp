@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deals per second of self-play on one core, every picture painted: the
 // self-play player acting through the table's handlers as vesk-selfplay does
 // (with and without the invariant checks after every event), and a plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted frame and resident memory of `vesk`, side by
 // side with a minimal Qt Widgets window of the same shape, under the X server
 // named by DISPLAY (bench/run.sh starts a private Xvfb). Both programs are

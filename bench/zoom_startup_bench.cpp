@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted frame of `vesk` with the zoom stored at 300 %
 // against the same start at 100 %, side by side: 11 rounds in alternating
 // order under a private Xvfb of 2048 x 1536, large enough for every step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A zoom step in the window: the table painted again at the new ratio from
 // its recorded drawing, the controls laid out at the new size and the window
 // repainted, with a deal in the middle of a move (cards of both on the

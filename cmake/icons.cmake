@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # PNG icons for the icon theme, painted at build time from the program's picture
 # so they match the window icon pixel for pixel.
 set(VESK_ICON_SIZES 16 22 24 32 48 64 128 256)

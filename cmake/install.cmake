@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts under the prefix, and the Debian package made
 # from it: the program, its desktop entry, icons, AppStream metainfo, manual
 # page, help pages, licence and changelog.

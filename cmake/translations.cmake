@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's translations: translations/vesk_LANG.ts compiled by lrelease
 # into the program's resources under :/i18n. Test builds add the
 # pseudo-language xx, made from the template vesk.ts, which lengthens and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/run and scripts/test: make sure Debian packages are there.
 # Usage: need_packages pkg...   Installs what is missing with apt-get, through
 # sudo when not root; when neither can, prints the command and stops.

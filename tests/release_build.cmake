@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the release build up to date for the install and package tests, which
 # take only a build without sanitizers: configured from the release preset
 # when it is not there yet, then built as scripts/run and the README build it.

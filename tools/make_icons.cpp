@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's picture as PNG icons for the desktop's icon theme:
 // make_icons OUTDIR SIZE... writes OUTDIR/SIZExSIZE/apps/NAME.png for each size.
 #include <QDir>

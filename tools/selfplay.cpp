@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vesk-selfplay: whole matches without a display, through the handlers a
 // person reaches, with the invariants checked after every event.
 #include <QGuiApplication>

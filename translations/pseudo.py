@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the pseudo-language from the translation template.
 
 Every text becomes 40 % longer and is marked, so that a test sees at once a

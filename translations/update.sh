@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the template and every language's file up to date with the texts in
 # the sources: new texts come in unfinished, texts gone are dropped.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A retained picture and the few drawing operations the table uses, with the
 // drawing settings (brush colour, solid or hollow, pen colour) shared between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules the canvas's shortcuts rest on, checked from its state. Each
 // names the rule it guards, so a failure says which shortcut broke.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Canvases whose drawing is written down as it is done, so that a set of them
 // can be painted again at another device pixel ratio exactly as if it had

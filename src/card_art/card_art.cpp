@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looks pictures up by name and paints them at the screen's pixel ratio.
 #include "card_art/card_art.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our own card art, painted in code: the 36 faces ("CARD0" .. "CARD38"), the
 // back ("SKIN0"), the empty slot ("EMPTY0"), the sideways back ("SKINT0") and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card back and the empty slot.
 #include "card_art/card_art_paint.h"
 

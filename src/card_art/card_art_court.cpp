@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Jack, queen and king: a framed panel with a double-ended figure, so the card
 // reads the same whichever way up it is held.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces: corner indices, pip layouts, the large ace and the court panel.
 #include <vector>
 

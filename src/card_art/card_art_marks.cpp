@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The broken window that marks a penalty, and the program's own picture.
 #include "card_art/card_art_paint.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces our card art is made of. Every painter works in logical pixels;
 // the caller's painter carries the device pixel ratio, so the same code paints

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four suit signs, drawn as curves so they stay smooth at any size, and
 // the text helper shared by indices and court letters.
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invariant checker of the game state. It is run after every event in
 // tests and self-play; each check names the rule it guards, so a failure says

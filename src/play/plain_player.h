@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain player: legal choices only, one event at a time, through the
 // handlers a person reaches. It lays each chosen card where the table picture

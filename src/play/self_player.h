@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The human side of self-play: a seeded random player that acts only as a
 // person can, by releases at points of the table picture and presses of

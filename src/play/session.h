@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Self-play's sessions: whole matches through the handlers a person reaches,
 // played by the self player, with every rule checked after every event and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the card table the way a person does: it looks at the picture to find
 // a card, releases the mouse over it, presses Continue and picks from the fan.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What both programs take from their command lines the same way: a seed, and
 // how an argument that came from outside is echoed back in a message.

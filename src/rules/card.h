@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A card is two bytes, Suit then Rank; read as one little-endian word it is
 // Rank * 256 + Suit. Everything in the game passes cards around by value.

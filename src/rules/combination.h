@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A hand of three cards of one suit, or three aces with the ace of trumps, is
 // laid on the table whole at the start of a move and played out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/computer_answer.h"
 
 #include "rules/computer_lead.h"

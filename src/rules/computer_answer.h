@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the computer answers the human's lead, looking at the next two pack cards.
 #include "rules/data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the computer leads: one card or two of one suit, chosen with sight of
 // the human's hand and, for a plain pair, one random draw.

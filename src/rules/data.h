@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game state: one object, owned by the main window for the life of the
 // process. Field names and widths are those the rules are written in; "My" is

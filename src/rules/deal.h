@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building, shuffling and dealing the pack.
 #include "rules/data.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one fatal error: an impossible card in a trick being collected. An entry
 // is appended to the log file, the player is told, and the window closes.

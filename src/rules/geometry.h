@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where things lie on the table picture, in its logical pixels: the card and
 // back sizes, the pack's layers and the trump card, the fan of the draw and

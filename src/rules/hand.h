@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The primitive operations on cards and three-card hands that every other
 // rule is written in. A hand is only ever rearranged by exchanging whole slots.

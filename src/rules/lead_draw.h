@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The draw for the first lead: which pack position a release on the fan picks,
 // and what a drawn card is worth. The lower value leads.

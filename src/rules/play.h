@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rules are handed beside the game state: the table they draw on,
 // the random source, the listeners told of what happens, and the error log's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What happens in play, told to every listener at fixed moments: the trace is
 // one listener, the statistics another. A listener only observes: it never

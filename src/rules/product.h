@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who the product is and how to reach its makers: the error log names the
 // address, the settings store lies under the organisation. The texts only the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's one random source. A fixed generator of our own, so a seed gives
 // the same deal with any compiler and standard library. The rules draw from it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scoring a deal in penalty windows and the texts of a deal's end and of a
 // match's end.

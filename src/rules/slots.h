@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Slots, pack positions and card positions are counted from 1 in the rules,
 // so the arrays are too: Pack[PackPos + 1] reads as the rule is written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player has won and lost over all the matches played, kept across
 // starts: a plain value, and the one rule by which each event of play changes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the events of play into statistics changes: which deals are scored,
 // which matches are won, lost or left unfinished. It only observes play; each

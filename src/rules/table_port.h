@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rules may ask of the card table: draw, write status texts, end a
 // move, hand the choice to the human, tell the player and close. The table

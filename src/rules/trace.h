@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game trace: one JSON object per line, flushed as each event happens, so
 // an outside checker can follow and verify every game. It is one listener of

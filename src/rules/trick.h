@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Collecting tricks: who takes them, their points, the refill from the pack
 // with the taker first, and the shrinking pack picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user's settings file, owned by one class. Every value the program keeps
 // between runs is declared once as a SettingKey, one line each, beside the

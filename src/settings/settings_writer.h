@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the program writes its settings file while it runs. Callers
 // queue changes and go on at once; one worker thread makes the writes in the

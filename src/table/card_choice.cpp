@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human chooses cards by releases on the table and confirms with Continue.
 #include "rules/computer_answer.h"
 #include "rules/hand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's components as plain models: the widget layer shows them
 // and feeds events back, the logic never touches a widget.

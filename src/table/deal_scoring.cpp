@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a deal: penalty windows, their marks, and the end of a match.
 #include "rules/scoring.h"
 #include "table/tmainform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four drawing operations of the table and the primitives the rules use.
 #include "table/tmainform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard play. A key stands for a mouse release at one point of the table, so
 // a key goes through exactly the handler a click there would: digits 1 to 3 over

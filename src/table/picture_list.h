@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The image list of the card pictures: a fixed number of pictures by index,
 // each made when it is first asked for and kept from then on.

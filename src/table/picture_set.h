@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table's pictures at one pixel ratio: the 38 card pictures (CardIL, by
 // the index rule of DrawCard), the sideways back and the window mark. The

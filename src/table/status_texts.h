@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the table shows, in English as the table keeps and reports them
 // (the trace records them so whatever the language), and the same texts as

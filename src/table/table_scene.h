@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the table shows, thing by thing, for a player who cannot see it: each
 // card with its name and place, the pack and the trump card, the fan of the

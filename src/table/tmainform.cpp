@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "table/tmainform.h"
 
 #include "card_art/card_art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's logic: its components, its pictures and every handler
 // and drawing routine of the card table. It runs without a display; the Qt

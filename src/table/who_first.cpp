@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw for who leads the first deal of a match.
 #include "rules/lead_draw.h"
 #include "table/tmainform.h"

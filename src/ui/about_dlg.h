@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "About Vesk": the program's picture, its name, the makers' notice and the
 // machine's memory, the figure taken once when the dialog is made. Its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line. Every option is one row of OptionTable(): a new
 // option is a new row and, where it carries a value, a new field of Options.

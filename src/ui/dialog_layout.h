@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the shell's dialogs share: they open centred on the screen, they use
 // one small sans-serif face, and no label cuts its text short.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/first_start_dlg.h"
 
 #include <QLabel>

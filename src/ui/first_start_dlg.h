@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The introduction: what the game is and who to write to, on the first start
 // and every thirtieth.

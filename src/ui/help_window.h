@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own help, shown in a window of the program: the pages are built
 // into the program, so help works wherever the game does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language the program speaks: the first of the desktop's languages that
 // it has a translation for, English where it has none. English is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt window that presents a TMainForm: it shows the table picture and the
 // components' models, and forwards releases, Continue and menu commands. It

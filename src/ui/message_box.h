@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the shell tells the player something: a modal box with OK.
 // Everything that shows a message takes a MessageFn, so tests can answer it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start counter: how often the program has been started, kept in the
 // user's settings so the introduction appears on the first start and every

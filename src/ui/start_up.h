@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program itself: the main window with its table, the About dialog, the
 // introduction and the help, made in that order, and what happens when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Statistics": what the player has won and lost over all matches, as the
 // figures stand when the dialog opens, against each opponent side by side,

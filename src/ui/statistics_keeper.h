@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the statistics are kept: the group [Statistics] of the settings file,
 // or another group with the same keys (the honest computer's matches).

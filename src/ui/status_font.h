@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The face of the status panels and the table's small texts: the first of our
 // candidates that is installed and shows every status text whole in its panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table on the accessibility bus: the view of the table picture with a
 // child for each thing the table shows (table/table_scene.h), named, placed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's zoom: the steps it offers, the size of things at a step and the
 // pixel ratio the table is painted at for it. The client area at a step is

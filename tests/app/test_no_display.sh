@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display the program says why in one line, ends with 2, and leaves
 # every file as it found it. Usage: test_no_display.sh path/to/vesk
 set -u

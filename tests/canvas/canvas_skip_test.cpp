@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas skips green where it knows the table is green already, pictures
 // drawn again where they still lie, and green owed over them until it is looked
 // at. Painting with that shortcut and without it must give the same pixels: on

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers for desktop tests: source it, then call desktop_start.
 #
 #   source "$(dirname "$0")/lib.sh"

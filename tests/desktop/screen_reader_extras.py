@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader needs beside the table: Tab reaches the table and
 Continue and says which has the focus; a Press on a menu item that opens a
 modal dialog answers at once; a status panel's new text and a card laid come

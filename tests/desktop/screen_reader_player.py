@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one whole match of the running vesk through the accessibility bus
 alone, as a screen-reader user would: it reads nothing but the accessible
 tree and acts only through its actions. At every point the trace reaches, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's own command line, with no display at all: help, version and
 # mistakes are answered before any window could open.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The draw for the lead and a whole match in the real window: a mouse click on
 # the fan shows both drawn cards under their label, Continue clears the fan
 # away without a sliver, every deal ends with the hand cleared away and shows

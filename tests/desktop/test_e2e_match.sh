@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole match in the real window, driven only by X events: the introduction
 # of a first start closed with Return, the draw for the lead picked with a
 # mouse click on the fan, then every move played with mouse releases on the

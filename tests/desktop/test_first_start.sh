@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A first start shows the introduction; Return closes it, the table is there and
 # the counter reads 0. The next start goes straight to the table and counts 1.
 # "Exit" from the Game menu ends the program with status 0.

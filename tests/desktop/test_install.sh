@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root, as a package build would, and checks
 # what the desktop sees of it: the entry, the icons, the AppStream data, the
 # manual page and the help pages, each validated with the desktop's own tools.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole deal played by keys alone in the real window: a digit picks from the
 # fan, digits lay the cards of the hand, Shift with a digit takes one back and
 # Return or Space presses Continue. Played once at scale 1 and once with

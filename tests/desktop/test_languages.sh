@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program follows the desktop's language: with LANGUAGE=de and =fr the
 # introduction has its translated title, the menus open by their translated
 # letters onto the translated Statistics dialog, and the keys that play the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The usual keys by real key presses in the real window: F1 opens the rules,
 # Ctrl+N and F2 start a new match, Ctrl+Q ends the program with 0. The window
 # that cannot grow offers no maximize to the window manager. The manual page

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the release build, checks that nothing of the
 # sanitizers went into it, installs it as the system would, runs the installed
 # program and removes the package again. Without root the package is unpacked

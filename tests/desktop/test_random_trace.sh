@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Random clicks, keys and menu commands in the real window, the trace written
 # all the while, must leave a trace the checker accepts. The first command is
 # "&New deal" while the fan of the draw is shown. Seeded and bounded; every

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Vesk through the accessibility bus alone, as a screen-reader user has it: a
 # private session bus with the accessibility bus on it, the program made to
 # expose itself there, and a player that reads only the accessible tree and

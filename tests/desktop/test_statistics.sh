@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The statistics in the real window: "Statistics..." opened from the Game menu
 # by its accelerators and by Ctrl+H, shut by Escape and by Close; a match left
 # by "New deal" after a move counted as unfinished in the settings file; Reset

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A window game from fixed keys: the same seed and the same key presses must
 # write the very trace stored beside the tests, byte for byte. The keys play
 # deals by digits and Continue, and leave a match by "&New deal" halfway.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a real Wayland compositor: weston's X backend nested in the
 # private Xvfb, so that xdotool's keys reach it; `weston-debug scene-graph`
 # gives each window's place and size. Qt picks Wayland by itself, as it does

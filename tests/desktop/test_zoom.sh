@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Zoom in the real window: the keys of the View menu step the client area
 # through 100, 150, 200, 250 and 300 % of 522 x 410 while the window keeps its
 # centre, a card is laid by a click at 300 %, and the way back. On a screen

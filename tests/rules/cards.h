@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cards written as the rules' examples write them: "10H", "QS", "E".
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A card table for rules tests: records what the rules asked of it.
 #include <cstdio>

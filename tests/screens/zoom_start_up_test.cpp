@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom between runs: restored at the start, a bad value told and left as
 // it is until the player picks a zoom, the pick kept; and the dialogs, which
 // follow the desktop's scale rather than the zoom.

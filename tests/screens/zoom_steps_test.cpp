@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom's steps and the sizes and pixel ratios they give.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window at each zoom step: its size, the controls and their faces, which
 // steps a screen has room for, where it stays, where clicks land, and the
 // table's picture against the same table at another density.

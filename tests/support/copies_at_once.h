@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copies of the program run at the same moment, as child processes that wait
 // at a gate and are let go together.

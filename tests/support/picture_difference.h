@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far two pictures of one size differ: a sharpness and likeness measure
 // for tests that compare pictures painted in two ways.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started program brought to rest: its settings writer has tried all it was
 // given, and what that told has reached the GUI thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program as the tests start it: its outside answered here, its settings
 // in a private file, message boxes and modal dialogs recorded instead of shown.

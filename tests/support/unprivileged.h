@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks of refused access that still mean something when the tests run as root,
 // as they do in CI: root reads and writes any file whatever its permissions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human's choice: laying, refusing and taking back cards by releases on
 // the table, and the press of Continue that hands the cards on.
 #include <gtest/gtest.h>

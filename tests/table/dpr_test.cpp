@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table at device pixel ratio 2: the same geometry in logical pixels as at
 // ratio 1, every logical pixel of it a 2 x 2 block, and the card pictures
 // painted at full resolution rather than blown up.

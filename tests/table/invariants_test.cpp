@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invariant checker: real play passes it in every phase, and each kind of
 // broken state is caught and named by the rule it breaks.
 #include <gtest/gtest.h>

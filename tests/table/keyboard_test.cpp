@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys stand for releases at points of the table: the points must fall in the
 // hit area they are meant for, and play must go through the form's handlers.
 #include <gtest/gtest.h>

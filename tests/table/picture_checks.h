@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel checks on the table picture: what a region shows, what a card looks
 // like when drawn, and saving pictures for people to look at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card picture that cannot be painted, once or every time, where the table
 // first needs it: in a handler of play, or in the zoom back to a ratio whose
 // pictures were kept. The failure is told (or the zoom refused) with nothing

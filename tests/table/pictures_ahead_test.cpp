@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures FormCreate makes at once, painted on another thread while the
 // form is made: taken only when they are what FormCreate would have made.
 #include <gtest/gtest.h>

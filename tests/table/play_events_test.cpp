@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play listeners: told at the moments play reaches, several at once, and
 // never able to change what is played.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Changing the pixel ratio in the middle of play: the table and the pieces
 // saved from under its cards are painted again exactly as if they had been
 // painted at the new ratio from the start, and the game goes on as before.

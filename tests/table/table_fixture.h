@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window with its pictures and a deal laid out as the cards say, so a test
 // can start any move from hands it writes down.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the table says to a screen reader, read from fixed positions of the
 // game state and the bindings, and the releases its presses stand for.
 #include "table/table_scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing a move, the bindings of each phase, and starting a
 // match and a deal.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole deals played only through what a person reaches: "&New deal",
 // releases on the table and Continue. After every trick each card has to be
 // in exactly one place, and a played-out deal holds 120 points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole matches played only through what a person reaches: "&New deal",
 // releases on the table and Continue, with the state checked after every
 // event. "&New deal" chosen in the middle of a deal or of the draw for the

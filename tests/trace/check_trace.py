@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks a game trace line by line against its format.
 
 Every line must be one JSON object with the fields of its event, each of the

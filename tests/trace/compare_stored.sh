@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Self-play must write the traces stored beside this script, byte for byte:
 #   compare_stored.sh SELFPLAY sums    every row of selfplay.sha256
 #   compare_stored.sh SELFPLAY whole   the whole stored short trace, with a diff on failure

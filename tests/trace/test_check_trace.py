@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The trace checker against small traces written by hand: one that keeps the
 format and, for each kind of fault, one that breaks it in one place."""
 import os

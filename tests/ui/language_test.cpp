@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in the player's language: every text the player reads comes
 // through the translation and shows whole, in every language and at every
 // zoom, while the table keeps (and the trace records) its English.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The usual keys of a desktop card game on the menu commands: on the action,
 // so the menu shows them; named in the help; never read as a table key.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole matches played through the table's handlers, as a person plays them,
 // with the statistics kept in a settings file of their own: the keys in the
 // file must say what the table showed. What the test expects it counts from
