@@ -56,7 +56,7 @@ TEST_P(OpponentKept, IsRestoredAtTheStartAndPlaysFromTheFirstMatch) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("The opponent could not be restored."), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find(file.Path()), std::string::npos) << "names the file: " << messages[0];
-    EXPECT_NE(messages[0].find("The standard computer plays."), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("The standard computer plays, and the file is left as it is"), std::string::npos) << messages[0];
     EXPECT_TRUE(file.Get().contains(row.general)) << "the bad value is left as the player wrote it";
   } else {
     EXPECT_TRUE(messages.empty()) << messages[0];
