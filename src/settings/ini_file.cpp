@@ -99,6 +99,23 @@ std::string EscapedKey(std::string_view s) {
   return out;
 }
 
+// A group's name in its header: as QSettings writes it, but a blank inside
+// the name stays a blank, "[Statistics Honest]", which QSettings reads as the
+// same group. Blanks at either end keep their code: a header is trimmed.
+std::string HeaderName(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return EscapedKey(s);
+  const size_t last = s.find_last_not_of(' ');
+  std::string out = EscapedKey(s.substr(0, first));
+  for (size_t from = first; from <= last;) {
+    const size_t blank = std::min(s.find(' ', from), last + 1);
+    out += EscapedKey(s.substr(from, blank - from));
+    if (blank <= last) out += ' ';
+    from = blank + 1;
+  }
+  return out + EscapedKey(s.substr(last + 1));
+}
+
 // One line as QSettings reads it, which may run over several lines of the
 // file inside quotes or after a "\". A ";" outside quotes starts a comment
 // to the end of the line. False at the end of the text.
@@ -343,7 +360,8 @@ void IniFile::Set(std::string_view key, std::string_view value) {
   if (at > 0 && !Break(bytes_[at - 1])) added += eol;
   if (!found) {
     if (!bytes_.empty()) added += eol;
-    added += "[" + (section.empty() ? std::string("General") : SameLetters(EscapedKey(section), "general") ? "%General" : EscapedKey(section)) + "]" + eol;
+    const std::string header = HeaderName(section);
+    added += "[" + (section.empty() ? std::string("General") : SameLetters(header, "general") ? "%General" : header) + "]" + eol;
   }
   added += EscapedKey(name) + "=" + std::string(value) + eol;
   bytes_.insert(at, added);

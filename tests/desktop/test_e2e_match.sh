@@ -246,7 +246,7 @@ if [ "$opponent" = honest ]; then
   note "the honest computer's match is counted in its own group"
   # A value of a group of the settings file.
   group_value() { sed -n "/^\[$1\]/,/^\[/s/^$2=//p" "$XDG_CONFIG_HOME/$STORE" | head -n 1; }
-  won=$(group_value "Statistics%20Honest" Won) lost=$(group_value "Statistics%20Honest" Lost)
+  won=$(group_value "Statistics Honest" Won) lost=$(group_value "Statistics Honest" Lost)
   [ $((${won:-0} + ${lost:-0})) = 1 ] || fail "the honest match was not counted: $(cat "$XDG_CONFIG_HOME/$STORE")"
   [ -z "$(group_value Statistics Won)$(group_value Statistics Lost)" ] || fail "it was counted against the standard computer"
   [ "$(settings_value "$STORE" Opponent)" = 1 ] || fail "the opponent chosen was not kept"

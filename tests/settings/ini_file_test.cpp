@@ -23,6 +23,7 @@
 namespace vesk {
 namespace {
 
+using test::HonestWon;
 using test::Lost;
 using test::StartCountKey;
 using test::Won;
@@ -111,6 +112,10 @@ const EditRow kEditRows[] = {
      {{&StartCountKey, std::nullopt}}, "[General]\nA=1\nB=2\n"},
     {"the group header in lower case", "[general]\nStartCount=3\n", {{&StartCountKey, 4}}, "[general]\nStartCount=4\n"},
     {"no file yet", "", {{&StartCountKey, 0}}, "[General]\nStartCount=0\n"},
+    {"a new group's blank stays a blank", "[General]\nStartCount=3\n", {{&HonestWon, 1}},
+     "[General]\nStartCount=3\n\n[Statistics Honest]\nWon=1\n"},
+    {"a group's blank written as its code is the same group", "[Statistics%20Honest]\nWon=1\n", {{&HonestWon, 2}},
+     "[Statistics%20Honest]\nWon=2\n"},
 };
 
 class HandEditedFiles : public ::testing::TestWithParam<EditRow> {};

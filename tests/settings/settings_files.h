@@ -17,6 +17,7 @@ namespace vesk::test {
 
 inline constexpr SettingKey StartCountKey{"", "StartCount", INT32_MIN, INT32_MAX, std::nullopt};
 inline constexpr SettingKey Won{"Statistics", "Won", 0, INT32_MAX, 0};
+inline constexpr SettingKey HonestWon{"Statistics Honest", "Won", 0, INT32_MAX, 0};
 inline constexpr SettingKey Lost{"Statistics", "Lost", 0, INT32_MAX, 0};
 inline constexpr SettingKey RunKey{"Statistics", "Run", INT32_MIN, INT32_MAX, 0};
 
