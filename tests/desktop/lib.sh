@@ -306,6 +306,18 @@ settings_value() {
   sed -n "s/^$2=//p" "$file" | head -n 1
 }
 
+# Waits until a value of the settings file reads as expected (up to 20 s):
+# the program writes its settings on a thread of their own, a moment after
+# the choice. wait_setting "Xol software/Vesk.conf" Zoom 300 "the zoom was not kept"
+wait_setting() {
+  local i
+  for i in $(seq 1 200); do
+    [ "$(settings_value "$1" "$2")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  fail "$4: $2 is '$(settings_value "$1" "$2")', not '$3'"
+}
+
 # The keys of the stored window game (tests/trace/stored/window_seed7.jsonl):
 # deals played by digits and Continue, and a match left halfway by "New deal"
 # through the Game menu's letter $1 (g in English). X queues the keys and the

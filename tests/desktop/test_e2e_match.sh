@@ -249,7 +249,7 @@ if [ "$opponent" = honest ]; then
   won=$(group_value "Statistics Honest" Won) lost=$(group_value "Statistics Honest" Lost)
   [ $((${won:-0} + ${lost:-0})) = 1 ] || fail "the honest match was not counted: $(cat "$XDG_CONFIG_HOME/$STORE")"
   [ -z "$(group_value Statistics Won)$(group_value Statistics Lost)" ] || fail "it was counted against the standard computer"
-  [ "$(settings_value "$STORE" Opponent)" = 1 ] || fail "the opponent chosen was not kept"
+  wait_setting "$STORE" Opponent 1 "the opponent chosen was not kept"
 fi
 note "ok: $round rounds"
 echo "e2e match: all checks passed"

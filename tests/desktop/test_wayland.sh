@@ -90,7 +90,7 @@ for row in "${steps[@]}"; do
   on_output "the window at $percent %"
   note "$percent % ($key): client $cw x $ch at ($X1, $Y1) -> ($X2, $Y2)"
 done
-grep -q '^Zoom=100$' "$XDG_CONFIG_HOME/Xol software/Vesk.conf" || fail "the zoom was not kept"
+wait_setting "Xol software/Vesk.conf" Zoom 100 "the zoom was not kept"
 
 # The dialogs: each on the output, stacked above the table it belongs to.
 above_table() {  # the dialog titled $1 comes before the table in the scene's stacking

@@ -92,7 +92,7 @@ zoom_to 150 ctrl+plus
 zoom_to 200 ctrl+equal
 zoom_to 250 ctrl+plus
 zoom_to 300 ctrl+plus
-grep -q '^Zoom=300$' "$XDG_CONFIG_HOME/Xol software/Vesk.conf" || fail "the zoom was not kept"
+wait_setting "Xol software/Vesk.conf" Zoom 300 "the zoom was not kept"
 
 # The draw by a click on the fan's top back, then the first move: a card of
 # the hand laid by a click on it, the table slot it goes to seen filling.
@@ -124,7 +124,7 @@ note "a card laid by a click at 300 %"
 press_key ctrl+plus
 zoom_to 250 ctrl+minus
 zoom_to 100 ctrl+0
-grep -q '^Zoom=100$' "$XDG_CONFIG_HOME/Xol software/Vesk.conf" || fail "the zoom was not kept"
+wait_setting "Xol software/Vesk.conf" Zoom 100 "the zoom was not kept"
 # The clicks at 300 % landed on the cards shown: the draw picked from the fan.
 grep -q '"ev":"draw".*"his_click":\[409,45\]' "$DESKTOP_HOME/trace.jsonl" \
   || fail "the click on the fan at 300 % did not reach the table at (409, 45): $(grep '"ev":"draw"' "$DESKTOP_HOME/trace.jsonl")"
@@ -138,7 +138,7 @@ zoom_to 150 ctrl+plus
 press_key ctrl+plus
 # Had the press above gone to 200 %, this would bring it to 150, not 100.
 zoom_to 100 ctrl+minus
-grep -q '^Zoom=100$' "$XDG_CONFIG_HOME/Xol software/Vesk.conf" || fail "the zoom was not kept"
+wait_setting "Xol software/Vesk.conf" Zoom 100 "the zoom was not kept"
 # The manual page names the keys.
 if [ -n "${VESK_SOURCE:-}" ]; then
   for k in Ctrl+Plus Ctrl+Minus Ctrl+0 "Zoom In"; do
