@@ -210,11 +210,63 @@ TEST(Language, TheScreenReaderPageQuotesTheReadingsOfItsLanguage) {
         ShownText("The trick is mine"),
         ShownText(DealEndText(1)),
         ShownText("Continue"),
+        scene("my combination: %1").arg(ShownText("MOLODKA")),
+        scene("your combination: %1").arg(ShownText("VESK")),
     };
     for (const QString& q : quoted)
       EXPECT_TRUE(text.contains(q)) << (*language ? language : "en") << ": the page does not quote \"" << q.toStdString() << '"';
   }
 }
+
+// A combination laid whole is read in the player's language, its name too;
+// the table keeps the rules' English name.
+struct CombinationReadingRow {
+  const char* language;
+  bool mine;
+  const char* name;
+  const char* reading;
+};
+
+class CombinationReading : public testing::TestWithParam<CombinationReadingRow> {};
+
+TEST_P(CombinationReading, NamesItInTheGlossarysWords) {
+  const CombinationReadingRow& r = GetParam();
+  std::optional<InLanguage> in;
+  if (*r.language) in.emplace(r.language);
+  TMainForm form;
+  ASSERT_TRUE(form.FormCreate(1));
+  Data& d = form.data;
+  d.Pack[36] = Card{Clubs, 9};
+  d.Trump = Clubs;
+  d.PackPos = 12;
+  for (uint8_t k = 1; k <= 3; ++k) {
+    d.MyHand[k] = Card{static_cast<uint8_t>(k - 1), Ace};
+    d.HisHand[k] = Card{Diamonds, static_cast<uint8_t>(5 + k)};
+  }
+  form.Button3OnClick = &TMainForm::EndParty;
+  form.ShowButton3();
+  TableScene scene;
+  scene.CombinationShown(d, Combination{r.mine, r.name, false});
+  std::vector<std::string> readings;
+  for (const SceneItem& item : scene.Items(form))
+    if (item.kind == SceneItem::Kind::Combination) readings.push_back(item.name.toStdString());
+  EXPECT_EQ(readings, std::vector<std::string>{r.reading});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CombinationReading,
+    testing::Values(CombinationReadingRow{"", true, "MOSCOW VESK", "my combination: MOSCOW VESK"},
+                    CombinationReadingRow{"", false, "MOLODKA", "your combination: MOLODKA"},
+                    CombinationReadingRow{"de", true, "MOSCOW VESK", "meine Kombination: MOSKAUER VESK"},
+                    CombinationReadingRow{"fr", false, "MOSCOW VESK", "votre combinaison : VESK DE MOSCOU"},
+                    CombinationReadingRow{"es", true, "MOSCOW VESK", "mi combinación: VESK DE MOSCÚ"},
+                    CombinationReadingRow{"ru", true, "MOLODKA", "моя комбинация: МОЛОДКА"},
+                    CombinationReadingRow{"ru", false, "VESK", "ваша комбинация: ВЕСК"},
+                    CombinationReadingRow{"pl", true, "MOLODKA", "moja kombinacja: MOŁODKA"},
+                    CombinationReadingRow{"pl", false, "MOSCOW VESK", "twoja kombinacja: MOSKIEWSKI VESK"}),
+    [](const testing::TestParamInfo<CombinationReadingRow>& p) {
+      return std::string(*p.param.language ? p.param.language : "en") + "_" + std::to_string(p.index);
+    });
 
 struct FitCase {
   const char* language;
