@@ -267,6 +267,18 @@ Nothing in the settings has been changed.</source>
         <source>The log could not be written to &quot;%1&quot;: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>VESK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOLODKA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOSCOW VESK</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vesk::HelpWindow</name>

@@ -305,6 +305,18 @@ An den Einstellungen wurde nichts geändert.</translation>
         <source>The log could not be written to &quot;%1&quot;: %2.</source>
         <translation>Das Fehlerprotokoll konnte nicht nach „%1“ geschrieben werden: %2.</translation>
     </message>
+    <message>
+        <source>VESK</source>
+        <translation>VESK</translation>
+    </message>
+    <message>
+        <source>MOLODKA</source>
+        <translation>MOLODKA</translation>
+    </message>
+    <message>
+        <source>MOSCOW VESK</source>
+        <translation>MOSKAUER VESK</translation>
+    </message>
 </context>
 <context>
     <name>vesk::HelpWindow</name>

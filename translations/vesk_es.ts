@@ -305,6 +305,18 @@ No se ha cambiado nada en la configuración.</translation>
         <source>The log could not be written to &quot;%1&quot;: %2.</source>
         <translation>No se pudo escribir el registro en «%1»: %2.</translation>
     </message>
+    <message>
+        <source>VESK</source>
+        <translation>VESK</translation>
+    </message>
+    <message>
+        <source>MOLODKA</source>
+        <translation>MOLODKA</translation>
+    </message>
+    <message>
+        <source>MOSCOW VESK</source>
+        <translation>VESK DE MOSCÚ</translation>
+    </message>
 </context>
 <context>
     <name>vesk::HelpWindow</name>

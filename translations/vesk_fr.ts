@@ -305,6 +305,18 @@ Rien n’a été modifié dans les réglages.</translation>
         <source>The log could not be written to &quot;%1&quot;: %2.</source>
         <translation>Le journal n’a pas pu être écrit dans « %1 » : %2.</translation>
     </message>
+    <message>
+        <source>VESK</source>
+        <translation>VESK</translation>
+    </message>
+    <message>
+        <source>MOLODKA</source>
+        <translation>MOLODKA</translation>
+    </message>
+    <message>
+        <source>MOSCOW VESK</source>
+        <translation>VESK DE MOSCOU</translation>
+    </message>
 </context>
 <context>
     <name>vesk::HelpWindow</name>

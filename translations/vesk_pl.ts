@@ -305,6 +305,18 @@ W ustawieniach nic nie zmieniono.</translation>
         <source>The log could not be written to &quot;%1&quot;: %2.</source>
         <translation>Nie udało się zapisać dziennika do „%1”: %2.</translation>
     </message>
+    <message>
+        <source>VESK</source>
+        <translation>VESK</translation>
+    </message>
+    <message>
+        <source>MOLODKA</source>
+        <translation>MOŁODKA</translation>
+    </message>
+    <message>
+        <source>MOSCOW VESK</source>
+        <translation>MOSKIEWSKI VESK</translation>
+    </message>
 </context>
 <context>
     <name>vesk::HelpWindow</name>

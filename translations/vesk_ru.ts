@@ -305,6 +305,18 @@ Nothing in the settings has been changed.</source>
         <source>The log could not be written to &quot;%1&quot;: %2.</source>
         <translation>Не удалось записать журнал в «%1»: %2.</translation>
     </message>
+    <message>
+        <source>VESK</source>
+        <translation>ВЕСК</translation>
+    </message>
+    <message>
+        <source>MOLODKA</source>
+        <translation>МОЛОДКА</translation>
+    </message>
+    <message>
+        <source>MOSCOW VESK</source>
+        <translation>МОСКОВСКИЙ ВЕСК</translation>
+    </message>
 </context>
 <context>
     <name>vesk::HelpWindow</name>

@@ -50,6 +50,14 @@ const char* const FixedStatusTexts[] = {
     QT_TRANSLATE_NOOP("Table", "System is out of resources!"),
 };
 
+// The combinations' names as the rules give them; a screen reader's reading
+// of the table names them in the player's language.
+[[maybe_unused]] const char* const CombinationNames[] = {
+    QT_TRANSLATE_NOOP("Table", "VESK"),
+    QT_TRANSLATE_NOOP("Table", "MOLODKA"),
+    QT_TRANSLATE_NOOP("Table", "MOSCOW VESK"),
+};
+
 // The deal counter's texts by their English ending.
 const char* const DealEndPatterns[] = {
     QT_TRANSLATE_NOOP("Table", "%1-st play is finished"),

@@ -2,6 +2,7 @@
 #include "table/table_scene.h"
 
 #include "table/keyboard.h"
+#include "table/status_texts.h"
 #include "table/tmainform.h"
 
 namespace vesk {
@@ -169,7 +170,7 @@ std::vector<SceneItem> TableScene::Items(const TMainForm& form) const {
   if (laidWhole)
     out.push_back(Thing(Kind::Combination,
                         (combination_->mine ? tr("my combination: %1") : tr("your combination: %1"))
-                            .arg(QString::fromStdString(combination_->name)),
+                            .arg(ShownText(combination_->name)),
                         Span(d.CardPos[10], d.CardPos[6])));
 
   Hand hand = EmptyHand();

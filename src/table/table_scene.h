@@ -78,7 +78,7 @@ class TableScene : public PlayListener {
   std::optional<Drawn> drawn_;
   struct Laid {
     bool mine = false;
-    std::string name;
+    std::string name;  // in English, as the rules and the trace name it
     Hand my, his;
   };
   std::optional<Laid> combination_;

@@ -17,13 +17,16 @@
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QUrl>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "play/table_driver.h"
+#include "rules/scoring.h"
 #include "rules/trace.h"
 #include "table/status_texts.h"
+#include "table/table_scene.h"
 #include "table/tmainform.h"
 #include "ui/about_dlg.h"
 #include "ui/first_start_dlg.h"
@@ -126,10 +129,12 @@ TEST(Language, EveryTableTextIsTranslatedInEveryLanguage) {
   }
 }
 
-// Each language's help: its own page, with the anchors the English one has,
-// so that every link of the contents lands.
+// Each language's help: its own pages, with the anchors the English ones
+// have, so that every link of the contents lands, and links that stay in the
+// language's own folder.
 TEST(Language, TheHelpIsThePlayersLanguagesWithEveryTopicOfTheEnglish) {
-  auto anchors = [](const QString& resource) {
+  const QString pages[] = {QStringLiteral("rules.html"), QStringLiteral("screen_reader.html")};
+  auto anchors = [](const QString& resource, const QString& folder) {
     QFile page(resource);
     EXPECT_TRUE(page.open(QIODevice::ReadOnly)) << resource.toStdString();
     const QString html = QString::fromUtf8(page.readAll());
@@ -139,28 +144,129 @@ TEST(Language, TheHelpIsThePlayersLanguagesWithEveryTopicOfTheEnglish) {
     for (auto m = name.globalMatch(html); m.hasNext();) names << m.next().captured(1);
     for (auto m = link.globalMatch(html); m.hasNext();) links << m.next().captured(1);
     for (const QString& l : links) EXPECT_TRUE(names.contains(l)) << resource.toStdString() << ": #" << l.toStdString();
-    // Links to other pages land on a page the program has.
+    // Links to other pages land on a page the program has, in the same language.
     static const QRegularExpression other(QStringLiteral("<a href=\"([^\"#:]+\\.html)\">"));
     for (auto m = other.globalMatch(html); m.hasNext();) {
       const QUrl to = QUrl(QStringLiteral("qrc") + resource).resolved(QUrl(m.next().captured(1)));
       EXPECT_TRUE(QFile::exists(QLatin1Char(':') + to.path())) << resource.toStdString() << " links to " << to.toString().toStdString();
+      EXPECT_EQ(to.path().section(QLatin1Char('/'), 0, -2).toStdString(), folder.toStdString())
+          << resource.toStdString() << " links to " << to.toString().toStdString();
     }
     return names;
   };
   HelpWindow english;  // makes the pages' resources known
-  const QString englishPage = QStringLiteral(":/help/rules.html");
   EXPECT_EQ(HelpTopic(RulesHelpContext).toString(), QStringLiteral("qrc:/help/rules.html"));
-  const QStringList topics = anchors(englishPage);
-  ASSERT_GE(topics.size(), 10);
+  for (const QString& page : pages) {
+    const QStringList topics = anchors(QStringLiteral(":/help/") + page, QStringLiteral("/help"));
+    ASSERT_GE(topics.size(), 3) << page.toStdString();
+    for (const char* language : Shipped) {
+      const QString folder = QStringLiteral("/help/") + QLatin1String(language);
+      EXPECT_EQ(anchors(QLatin1Char(':') + folder + QLatin1Char('/') + page, folder), topics) << language;
+    }
+  }
   for (const char* language : Shipped) {
     InLanguage in(language);
     const QUrl topic = HelpTopic(RulesHelpContext);
     EXPECT_EQ(topic.toString().toStdString(), std::string("qrc:/help/") + language + "/rules.html");
-    EXPECT_EQ(anchors(QLatin1Char(':') + topic.path()), topics) << language;
   }
   InLanguage pseudo("xx");  // no help of its own: the English pages
   EXPECT_EQ(HelpTopic(RulesHelpContext).toString(), QStringLiteral("qrc:/help/rules.html"));
 }
+
+// The screen-reader page quotes what the table and the status bar say; in
+// each language it quotes them as the program says them there.
+TEST(Language, TheScreenReaderPageQuotesTheReadingsOfItsLanguage) {
+  HelpWindow help;  // makes the pages' resources known
+  const char* const languages[] = {"", "de", "fr", "es", "ru", "pl"};
+  for (const char* language : languages) {
+    std::optional<InLanguage> in;
+    if (*language) in.emplace(language);
+    QFile page(*language ? QStringLiteral(":/help/%1/screen_reader.html").arg(QLatin1String(language))
+                         : QStringLiteral(":/help/screen_reader.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << language;
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QString text = QString::fromUtf8(page.readAll()).replace(space, QStringLiteral(" "));
+    auto scene = [](const char* source, int n = -1) { return QCoreApplication::translate("vesk::TableScene", source, nullptr, n); };
+    const QString nineOfClubs = TableScene::CardName(Card{Clubs, 9});
+    const QString quoted[] = {
+        scene("trump: %1").arg(nineOfClubs),
+        scene("trump: %1").arg(TableScene::SuitName(Clubs)),
+        scene("pack: %n cards", 24),
+        scene("my hand: %n cards face down", 3),
+        scene("my card: %1").arg(TableScene::CardName(Card{Spades, King})),
+        TableScene::CardName(Card{Hearts, 9}),
+        scene("pack spread face down: %n cards", 30),
+        scene("My card: %1").arg(TableScene::CardName(Card{Spades, Ten})),
+        scene("Your one: %1").arg(TableScene::CardName(Card{Hearts, Ace})),
+        scene("my windows: %n", 2),
+        scene("your windows: %n", 0),
+        QCoreApplication::translate("vesk::TableView", "pick %1").arg(9),
+        QCoreApplication::translate("vesk::TableView", "card table"),
+        ShownText("I've got 14 points"),
+        ShownText("You've got 6 points"),
+        QCoreApplication::translate("vesk::MainWindow", "no points yet"),
+        ShownText("My turn"),
+        ShownText("Your turn"),
+        ShownText("The trick is mine"),
+        ShownText(DealEndText(1)),
+        ShownText("Continue"),
+        scene("my combination: %1").arg(ShownText("MOLODKA")),
+        scene("your combination: %1").arg(ShownText("VESK")),
+    };
+    for (const QString& q : quoted)
+      EXPECT_TRUE(text.contains(q)) << (*language ? language : "en") << ": the page does not quote \"" << q.toStdString() << '"';
+  }
+}
+
+// A combination laid whole is read in the player's language, its name too;
+// the table keeps the rules' English name.
+struct CombinationReadingRow {
+  const char* language;
+  bool mine;
+  const char* name;
+  const char* reading;
+};
+
+class CombinationReading : public testing::TestWithParam<CombinationReadingRow> {};
+
+TEST_P(CombinationReading, NamesItInTheGlossarysWords) {
+  const CombinationReadingRow& r = GetParam();
+  std::optional<InLanguage> in;
+  if (*r.language) in.emplace(r.language);
+  TMainForm form;
+  ASSERT_TRUE(form.FormCreate(1));
+  Data& d = form.data;
+  d.Pack[36] = Card{Clubs, 9};
+  d.Trump = Clubs;
+  d.PackPos = 12;
+  for (uint8_t k = 1; k <= 3; ++k) {
+    d.MyHand[k] = Card{static_cast<uint8_t>(k - 1), Ace};
+    d.HisHand[k] = Card{Diamonds, static_cast<uint8_t>(5 + k)};
+  }
+  form.Button3OnClick = &TMainForm::EndParty;
+  form.ShowButton3();
+  TableScene scene;
+  scene.CombinationShown(d, Combination{r.mine, r.name, false});
+  std::vector<std::string> readings;
+  for (const SceneItem& item : scene.Items(form))
+    if (item.kind == SceneItem::Kind::Combination) readings.push_back(item.name.toStdString());
+  EXPECT_EQ(readings, std::vector<std::string>{r.reading});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CombinationReading,
+    testing::Values(CombinationReadingRow{"", true, "MOSCOW VESK", "my combination: MOSCOW VESK"},
+                    CombinationReadingRow{"", false, "MOLODKA", "your combination: MOLODKA"},
+                    CombinationReadingRow{"de", true, "MOSCOW VESK", "meine Kombination: MOSKAUER VESK"},
+                    CombinationReadingRow{"fr", false, "MOSCOW VESK", "votre combinaison : VESK DE MOSCOU"},
+                    CombinationReadingRow{"es", true, "MOSCOW VESK", "mi combinación: VESK DE MOSCÚ"},
+                    CombinationReadingRow{"ru", true, "MOLODKA", "моя комбинация: МОЛОДКА"},
+                    CombinationReadingRow{"ru", false, "VESK", "ваша комбинация: ВЕСК"},
+                    CombinationReadingRow{"pl", true, "MOLODKA", "moja kombinacja: MOŁODKA"},
+                    CombinationReadingRow{"pl", false, "MOSCOW VESK", "twoja kombinacja: MOSKIEWSKI VESK"}),
+    [](const testing::TestParamInfo<CombinationReadingRow>& p) {
+      return std::string(*p.param.language ? p.param.language : "en") + "_" + std::to_string(p.index);
+    });
 
 struct FitCase {
   const char* language;
