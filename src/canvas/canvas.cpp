@@ -13,9 +13,9 @@ const QRgb GreenValue = TableGreen.rgb();
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, int dpr, bool white)
+Canvas::Canvas(int width, int height, int dpr, bool white, Shortcuts shortcuts)
     : width_(width), height_(height), dpr_(dpr < 1 ? 1 : dpr),
-      image_(width * dpr_, height * dpr_, QImage::Format_RGB32) {
+      image_(width * dpr_, height * dpr_, QImage::Format_RGB32), skip_(shortcuts == Shortcuts::On) {
   null_ = image_.isNull();
   image_.setDevicePixelRatio(dpr_);
   if (white) image_.fill(Qt::white);
@@ -28,17 +28,6 @@ Canvas::Box Canvas::Reached(const QRect& device, int dpr) {
   if (dpr == 1) return {device.left(), device.top(), device.right() + 1, device.bottom() + 1};
   return {device.left() / dpr, device.top() / dpr, device.right() / dpr + 1,
           device.bottom() / dpr + 1};
-}
-
-void Canvas::SkipUnchanged(bool on) {
-  WriteDeferred();
-  placed_.clear();
-  last_ = None;
-  skip_ = on;
-  frameCache_.clear();
-  frameCacheBytes_ = 0;
-  std::fill(damage_.begin(), damage_.end(), Span{0, width_});
-  lastDrawn_ = {};
 }
 
 void Canvas::FillInto(QImage& into, const Box& logical, QRgb value, int dpr) {

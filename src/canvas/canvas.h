@@ -19,11 +19,18 @@ namespace vesk {
 
 inline const QColor TableGreen(0x00, 0x80, 0x00);
 
+// On, green is not written where the canvas knows it is green already, a
+// picture drawn again where it still lies whole is not copied again, and green
+// over such a picture is written only when something looks at it or paints
+// over it otherwise; off, every operation writes every pixel it covers. The
+// picture anyone sees is the same either way.
+enum class Shortcuts : bool { Off, On };
+
 class Canvas {
  public:
   Canvas() = default;
   // White, unless white is false: then its pixels are undefined until drawn.
-  Canvas(int width, int height, int dpr = 1, bool white = true);
+  Canvas(int width, int height, int dpr = 1, bool white = true, Shortcuts shortcuts = Shortcuts::On);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -63,13 +70,6 @@ class Canvas {
   // Copies src's rectangle s onto this canvas's rectangle d (same size).
   // src's deferred writes are made before it is read.
   void CopyRect(const Rect& d, Canvas& src, const Rect& s);
-
-  // On (the default), green is not written where the canvas knows it is green
-  // already, a picture drawn again where it still lies whole is not copied again,
-  // and green over such a picture is written only when something looks at it or
-  // paints over it otherwise; off, every operation writes every pixel it covers.
-  // The picture anyone sees is the same either way.
-  void SkipUnchanged(bool on);
 
  private:
   // Hands its settings down as values, once per operation.

@@ -7,8 +7,9 @@
 
 namespace vesk {
 
-RecordedCanvas::RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr, bool white)
-    : canvas_(width, height, dpr, white), log_(&log), index_(index) {
+RecordedCanvas::RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr, bool white,
+                               Shortcuts shortcuts)
+    : canvas_(width, height, dpr, white, shortcuts), log_(&log), index_(index), shortcuts_(shortcuts) {
   if (log.sizes_.size() <= index) log.sizes_.resize(index + 1u);
   log.sizes_[index] = QSize(width, height);
   log.Add({PaintLog::Kind::Reset, index, 0, true, 0, 0, 0, Rect{0, 0, width, height}, {}});
@@ -161,9 +162,7 @@ void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const 
   std::vector<Canvas> fresh;
   fresh.reserve(canvases.size());
   const auto blank = [&](std::size_t i, int w, int h, bool white) {
-    Canvas c(w, h, dpr, white);
-    c.SkipUnchanged(canvases[i]->skipUnchanged_);
-    return c;
+    return Canvas(w, h, dpr, white, canvases[i]->shortcuts_);
   };
   for (std::size_t i = 0; i < canvases.size(); ++i)
     fresh.push_back(blank(i, canvases[i]->Width(), canvases[i]->Height(),

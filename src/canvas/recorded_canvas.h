@@ -33,8 +33,10 @@ class RecordedCanvas {
   RecordedCanvas() = default;
   // A white canvas, number `index` of the log's canvases. Not white when
   // white is false, for a caller that covers it wholly before anything reads
-  // it; the log still holds the white, as replays paint it.
-  RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr = 1, bool white = true);
+  // it; the log still holds the white, as replays paint it. The shortcuts
+  // are kept when the canvas is painted again.
+  RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr = 1, bool white = true,
+                 Shortcuts shortcuts = Shortcuts::On);
 
   int Width() const { return canvas_.Width(); }
   int Height() const { return canvas_.Height(); }
@@ -57,11 +59,6 @@ class RecordedCanvas {
   // picture is the one with this id at the canvas's ratio.
   void Draw(int32_t x, int32_t y, const QImage& picture, uint16_t pictureId);
   void CopyRect(const Rect& d, RecordedCanvas& src, const Rect& s);
-  // As on a Canvas; kept when the canvas is painted again.
-  void SkipUnchanged(bool on) {
-    skipUnchanged_ = on;
-    canvas_.SkipUnchanged(on);
-  }
 
  private:
   friend class PaintLog;
@@ -70,7 +67,7 @@ class RecordedCanvas {
   Canvas canvas_;
   PaintLog* log_ = nullptr;
   uint8_t index_ = 0;
-  bool skipUnchanged_ = true;
+  Shortcuts shortcuts_ = Shortcuts::On;
 };
 
 class PaintLog {

@@ -24,7 +24,8 @@ namespace vesk {
 class TMainForm : public TablePort {
  public:
   // dpr: the integer device pixel ratio the pictures are painted at.
-  explicit TMainForm(int dpr = 1);
+  // Its canvases take the shortcuts as told: the picture is the same either way.
+  explicit TMainForm(int dpr = 1, Shortcuts shortcuts = Shortcuts::On);
   ~TMainForm() override = default;
   TMainForm(const TMainForm&) = delete;
   TMainForm& operator=(const TMainForm&) = delete;

@@ -374,8 +374,7 @@ class CanvasSequence : public testing::TestWithParam<SequenceCase> {};
 void PaintAlike(const SequenceCase& row, bool look) {
   const Sequence& s = *row.sequence;
   const Kit kit(row.dpr);
-  Canvas skipping(40, 30, row.dpr), plain(40, 30, row.dpr);
-  plain.SkipUnchanged(false);
+  Canvas skipping(40, 30, row.dpr), plain(40, 30, row.dpr, true, Shortcuts::Off);
   for (std::size_t i = 0; i < s.ops.size(); ++i) {
     s.ops[i](skipping, kit);
     s.ops[i](plain, kit);
@@ -399,9 +398,8 @@ INSTANTIATE_TEST_SUITE_P(Sequences, CanvasSequence, testing::ValuesIn(SequenceCa
 
 // One table played as a person plays it, its pictures kept after every event.
 struct Table {
-  Table(int dpr, bool skip, uint64_t seed) : form(dpr), drive(form), person(seed * 7919) {
+  Table(int dpr, Shortcuts shortcuts, uint64_t seed) : form(dpr, shortcuts), drive(form), person(seed * 7919) {
     ok = form.FormCreate(seed);
-    for (TImage* image : {&form.PaintBox, &form.BG0, &form.BG1}) image->Picture.SkipUnchanged(skip);
     form.OnChanged = [this] {
       // Checked before anything looks: a look writes what is deferred.
       for (const TImage* image : {&form.PaintBox, &form.BG0, &form.BG1}) {
@@ -425,7 +423,7 @@ TEST(CanvasSkip, WholeMatchesPaintAlikeAfterEveryEvent) {
   for (int dpr : {1, 2}) {
     for (uint64_t seed : {3u, 11u}) {
       SCOPED_TRACE("ratio " + std::to_string(dpr) + ", seed " + std::to_string(seed));
-      Table skipping(dpr, true, seed), plain(dpr, false, seed);
+      Table skipping(dpr, Shortcuts::On, seed), plain(dpr, Shortcuts::Off, seed);
       ASSERT_TRUE(skipping.ok && plain.ok);
       skipping.form.mnStartClick();
       plain.form.mnStartClick();
