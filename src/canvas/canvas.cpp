@@ -23,6 +23,24 @@ Canvas::Canvas(int width, int height, int dpr, bool white, Shortcuts shortcuts)
   placed_.reserve(MaxPlaced);
 }
 
+Canvas::Canvas(CanvasRecorder& recorder, uint8_t index, int width, int height, int dpr, bool white,
+               Shortcuts shortcuts)
+    : Canvas(width, height, dpr, white, shortcuts) {
+  recorder_ = &recorder;
+  index_ = index;
+  Record({CanvasOp::Kind::Reset, index, 0, true, 0, 0, 0, Rect{0, 0, width, height}, {}});
+}
+
+void Canvas::Repainted(Canvas&& painted) {
+  CanvasRecorder* const recorder = recorder_;
+  const uint8_t index = index_;
+  const QColor brush = BrushColor, pen = PenColor;
+  const bool solid = BrushSolid;
+  *this = std::move(painted);
+  recorder_ = recorder, index_ = index;
+  BrushColor = brush, PenColor = pen, BrushSolid = solid;
+}
+
 Canvas::Box Canvas::Reached(const QRect& device, int dpr) {
   if (device.isEmpty()) return {};
   if (dpr == 1) return {device.left(), device.top(), device.right() + 1, device.bottom() + 1};
@@ -302,14 +320,22 @@ void Canvas::Shape(bool round, int32_t l, int32_t t, int32_t r, int32_t b, bool 
 }
 
 void Canvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
-  Shape(false, l, t, r, b, BrushSolid, BrushColor.rgb(), PenColor.rgb());
+  const QRgb brush = BrushColor.rgb(), pen = PenColor.rgb();
+  Record({CanvasOp::Kind::Rectangle, index_, 0, BrushSolid, brush, pen, 0, Rect{l, t, r, b}, {}});
+  Shape(false, l, t, r, b, BrushSolid, brush, pen);
 }
 
 void Canvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
-  Shape(true, l, t, r, b, BrushSolid, BrushColor.rgb(), PenColor.rgb());
+  const QRgb brush = BrushColor.rgb(), pen = PenColor.rgb();
+  Record({CanvasOp::Kind::RoundRect, index_, 0, BrushSolid, brush, pen, 0, Rect{l, t, r, b}, {}});
+  Shape(true, l, t, r, b, BrushSolid, brush, pen);
 }
 
-void Canvas::SetPixel(int32_t x, int32_t y, const QColor& c) { Fill(x, y, x + 1, y + 1, c.rgb()); }
+void Canvas::SetPixel(int32_t x, int32_t y, const QColor& c) {
+  const QRgb value = c.rgb();
+  Record({CanvasOp::Kind::Pixel, index_, 0, true, 0, value, 0, Rect{x, y, x + 1, y + 1}, {}});
+  Fill(x, y, x + 1, y + 1, value);
+}
 
 QColor Canvas::Pixel(int32_t x, int32_t y) const {
   const QImage image = Image();
@@ -364,7 +390,11 @@ const Canvas::Framed* Canvas::CachedFrame(qint64 key, const QImage& picture) {
   return nullptr;
 }
 
-void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
+void Canvas::Draw(int32_t x, int32_t y, const QImage& picture, uint16_t pictureId) {
+  if (recorder_) {
+    const Rect area{x, y, x + picture.width() / dpr_, y + picture.height() / dpr_};
+    recorder_->Record({CanvasOp::Kind::Draw, index_, 0, true, 0, 0, pictureId, area, {}});
+  }
   if (null_ || picture.isNull()) return;
   const QRect target = QRect(x * dpr_, y * dpr_, picture.width(), picture.height())
                            .intersected(QRect(0, 0, image_.width(), image_.height()));
@@ -433,6 +463,7 @@ void Canvas::Draw(int32_t x, int32_t y, const QImage& picture) {
 }
 
 void Canvas::CopyRect(const Rect& d, Canvas& src, const Rect& s) {
+  Record({CanvasOp::Kind::Copy, index_, src.index_, true, 0, 0, 0, d, s});
   if (null_ || src.null_) return;
   src.WriteDeferred();
   const QRect from(s.Left * src.dpr_, s.Top * src.dpr_, (s.Right - s.Left) * src.dpr_,

@@ -26,11 +26,38 @@ inline const QColor TableGreen(0x00, 0x80, 0x00);
 // picture anyone sees is the same either way.
 enum class Shortcuts : bool { Off, On };
 
+// One drawing operation as a canvas does it, with the settings it is done with.
+struct CanvasOp {
+  enum class Kind : uint8_t { Reset, Rectangle, RoundRect, Pixel, Draw, Copy };
+  Kind kind;
+  uint8_t target;  // the recorder's number of the canvas drawn on
+  uint8_t source;  // Copy: of the canvas read
+  bool solid;
+  QRgb brush, pen;  // Pixel: pen is its colour
+  uint16_t picture;
+  Rect area;  // Reset: the canvas's size; Draw: x, y and the picture's logical size
+  Rect from;  // Copy
+};
+
+// Told of a canvas's every operation before it is done.
+class CanvasRecorder {
+ public:
+  virtual void Record(const CanvasOp& op) = 0;
+
+ protected:
+  ~CanvasRecorder() = default;
+};
+
 class Canvas {
  public:
   Canvas() = default;
   // White, unless white is false: then its pixels are undefined until drawn.
   Canvas(int width, int height, int dpr = 1, bool white = true, Shortcuts shortcuts = Shortcuts::On);
+  // The same, recorded: number `index` of recorder's canvases, which hears of
+  // its white first (even when white is false, for a caller that covers it
+  // wholly before anything reads it) and then of every operation.
+  Canvas(CanvasRecorder& recorder, uint8_t index, int width, int height, int dpr = 1, bool white = true,
+         Shortcuts shortcuts = Shortcuts::On);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -65,15 +92,24 @@ class Canvas {
     return std::as_const(*this).Pixel(x, y);
   }
   QColor Pixel(int32_t x, int32_t y) const;
-  // Opaque: every pixel of the picture replaces the canvas under it.
-  void Draw(int32_t x, int32_t y, const QImage& picture);
+  // Opaque: every pixel of the picture replaces the canvas under it. The id
+  // is for the recorder, to paint the picture by again.
+  void Draw(int32_t x, int32_t y, const QImage& picture, uint16_t pictureId = 0);
   // Copies src's rectangle s onto this canvas's rectangle d (same size).
-  // src's deferred writes are made before it is read.
+  // src's deferred writes are made before it is read. On a recorded canvas,
+  // src is one of the same recorder's.
   void CopyRect(const Rect& d, Canvas& src, const Rect& s);
 
+  Shortcuts ShortcutsTaken() const { return skip_ ? Shortcuts::On : Shortcuts::Off; }
+  // Takes painted's picture, at its ratio, as this canvas's own, keeping its
+  // drawing settings and its recorder: for a recorder that painted it again.
+  void Repainted(Canvas&& painted);
+
  private:
-  // Hands its settings down as values, once per operation.
-  friend class RecordedCanvas;
+  void Record(const CanvasOp& op) const {
+    if (recorder_) recorder_->Record(op);
+  }
+  // Takes its settings as values, once per operation.
   void Shape(bool round, int32_t l, int32_t t, int32_t r, int32_t b, bool solid, QRgb brush, QRgb pen);
 
   // A logical area: columns l..r-1, rows t..b-1.
@@ -154,6 +190,8 @@ class Canvas {
   const Framed* CachedFrame(qint64 key, const QImage& picture);
 
   int width_ = 0, height_ = 0, dpr_ = 1;
+  CanvasRecorder* recorder_ = nullptr;
+  uint8_t index_ = 0;
   bool null_ = true;  // the image could not be made
   // Behind by the deferred writes until something looks at it.
   QImage image_;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "canvas/recorded_canvas.h"
+#include "canvas/canvas.h"
 
 namespace vesk {
 
@@ -16,7 +16,7 @@ struct TControl {
 };
 
 struct TImage : TControl {
-  RecordedCanvas Picture;  // made with the control's size
+  Canvas Picture;  // made with the control's size
 };
 
 struct TLabel : TControl {

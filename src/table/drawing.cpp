@@ -13,7 +13,7 @@ std::size_t PictureIndex(Card card) {
 }
 
 // A black frame with its corners cut against the green table.
-void Frame(RecordedCanvas& c, int32_t x, int32_t y, int32_t w, int32_t h) {
+void Frame(Canvas& c, int32_t x, int32_t y, int32_t w, int32_t h) {
   c.RoundRect(x, y, x + w, y + h);
   c.SetPixel(x, y, TableGreen);
   c.SetPixel(x, y + h - 1, TableGreen);
@@ -23,7 +23,7 @@ void Frame(RecordedCanvas& c, int32_t x, int32_t y, int32_t w, int32_t h) {
 }  // namespace
 
 void TMainForm::DrawCard(int32_t x, int32_t y, Card card) {
-  RecordedCanvas& c = Table();
+  Canvas& c = Table();
   const std::size_t index = PictureIndex(card);
   if (index < CardIL().size()) c.Draw(x, y, CardIL()[index], static_cast<uint16_t>(index));
   c.BrushColor = TableGreen;
@@ -42,7 +42,7 @@ void TMainForm::MoveCard(uint8_t player, uint8_t handSlot, uint8_t tableSlot, Ca
 void TMainForm::DrawPack() {
   DrawCard(TrumpCardCorner.X, TrumpCardCorner.Y, data.Pack[36]);
   // The frames use the settings DrawCard left: hollow brush, black pen.
-  RecordedCanvas& c = Table();
+  Canvas& c = Table();
   for (int n = 0; n < PackLayers; ++n) {
     const Point p = PackLayerCorner(n);
     c.Draw(p.X, p.Y, PackBack(), PackBackId);
@@ -58,7 +58,7 @@ void TMainForm::DrawMy() {
 }
 
 void TMainForm::FillGreen(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  RecordedCanvas& c = Table();
+  Canvas& c = Table();
   c.BrushColor = TableGreen;
   c.BrushSolid = true;
   c.PenColor = TableGreen;

@@ -16,7 +16,7 @@ TMainForm::TMainForm(int dpr, Shortcuts shortcuts) : dpr_(dpr < 1 ? 1 : dpr) {
   PaintBox = {};
   PaintBox.Left = 0, PaintBox.Top = 0, PaintBox.Width = 522, PaintBox.Height = 390;
   // Green at once: at 300 % a white pass first would cost 7 MB of writing.
-  PaintBox.Picture = RecordedCanvas(paints_, 0, PaintBox.Width, PaintBox.Height, dpr_, false, shortcuts);
+  PaintBox.Picture = Canvas(paints_, 0, PaintBox.Width, PaintBox.Height, dpr_, false, shortcuts);
   PaintBox.Picture.BrushColor = TableGreen;
   PaintBox.Picture.PenColor = TableGreen;
   PaintBox.Picture.Rectangle(0, 0, PaintBox.Width, PaintBox.Height);
@@ -24,7 +24,7 @@ TMainForm::TMainForm(int dpr, Shortcuts shortcuts) : dpr_(dpr < 1 ? 1 : dpr) {
   uint8_t index = 1;
   for (TImage* bg : {&BG0, &BG1}) {
     bg->Top = 320, bg->Width = CardWidth, bg->Height = CardHeight, bg->Visible = false;
-    bg->Picture = RecordedCanvas(paints_, index++, CardWidth, CardHeight, dpr_, true, shortcuts);
+    bg->Picture = Canvas(paints_, index++, CardWidth, CardHeight, dpr_, true, shortcuts);
   }
   BG0.Left = 216;
   BG1.Left = 312;
@@ -92,7 +92,7 @@ bool TMainForm::SetPixelRatio(int dpr) {
     }
   }
   const PictureSet& made = spare ? spare_ : fresh;
-  RecordedCanvas* const canvases[] = {&PaintBox.Picture, &BG0.Picture, &BG1.Picture};
+  Canvas* const canvases[] = {&PaintBox.Picture, &BG0.Picture, &BG1.Picture};
   try {
     paints_.Replay(dpr, canvases, [&made](uint16_t id) { return made.ById(id); });
   } catch (const std::exception&) {

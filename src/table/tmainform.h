@@ -15,7 +15,7 @@
 #include "rules/opponent.h"
 #include "rules/play.h"
 #include "rules/random.h"
-#include "canvas/canvas.h"
+#include "canvas/paint_log.h"
 #include "table/components.h"
 #include "table/picture_set.h"
 
@@ -106,7 +106,7 @@ class TMainForm : public TablePort {
   void DrawMy() override;
   void FillGreen(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
   void DrawPackBack(int32_t x, int32_t y) override;
-  RecordedCanvas& Table() { return PaintBox.Picture; }
+  Canvas& Table() { return PaintBox.Picture; }
 
   // --- the pixel ratio ------------------------------------------------------------
   int Dpr() const { return dpr_; }

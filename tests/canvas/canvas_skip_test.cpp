@@ -403,7 +403,7 @@ struct Table {
     form.OnChanged = [this] {
       // Checked before anything looks: a look writes what is deferred.
       for (const TImage* image : {&form.PaintBox, &form.BG0, &form.BG1}) {
-        const std::string b = Join(static_cast<const Canvas&>(image->Picture).BrokenInvariants());
+        const std::string b = Join(image->Picture.BrokenInvariants());
         if (!b.empty() && broken.empty()) broken = b;
       }
       seen.push_back({form.PaintBox.Picture.Image().copy(), form.BG0.Picture.Image().copy(),

@@ -13,7 +13,7 @@
 
 #include "rules/random.h"
 #include "table/keyboard.h"
-#include "canvas/recorded_canvas.h"
+#include "canvas/paint_log.h"
 #include "table/tmainform.h"
 #include "table_snapshot.h"
 #include "table_fixture.h"
@@ -132,8 +132,8 @@ TEST(PaintLog, ForgetsCoveredDrawingButNotWhatACopyStillNeeds) {
   // A piece copied from a canvas that has since been covered again and again:
   // the copy must come out the same after a replay, and the log stays short.
   auto paint = [](PaintLog& log, int dpr) {
-    auto a = std::make_unique<RecordedCanvas>(log, 0, 20, 20, dpr);
-    auto b = std::make_unique<RecordedCanvas>(log, 1, 10, 10, dpr);
+    auto a = std::make_unique<Canvas>(log, 0, 20, 20, dpr);
+    auto b = std::make_unique<Canvas>(log, 1, 10, 10, dpr);
     a->BrushColor = Qt::red;
     a->PenColor = Qt::blue;
     a->Rectangle(2, 2, 12, 12);
@@ -151,7 +151,7 @@ TEST(PaintLog, ForgetsCoveredDrawingButNotWhatACopyStillNeeds) {
   auto [a2, b2] = paint(atTwo, 2);
   EXPECT_LT(log.Size(), 1100u) << "covered drawing is kept";
 
-  RecordedCanvas* const canvases[] = {a.get(), b.get()};
+  Canvas* const canvases[] = {a.get(), b.get()};
   log.Replay(2, canvases, [](uint16_t) { return QImage(); });
   EXPECT_EQ(a->Image(), a2->Image());
   EXPECT_EQ(b->Image(), b2->Image()) << "the copied piece was forgotten";
@@ -163,24 +163,24 @@ TEST(PaintLog, ForgetsCoveredDrawingButNotWhatACopyStillNeeds) {
 // out what is hidden.
 struct CoverCase {
   const char* name;
-  std::function<void(RecordedCanvas& a, RecordedCanvas& b)> paint;
+  std::function<void(Canvas& a, Canvas& b)> paint;
 };
 
 class ReplayOfCoveredDrawing : public testing::TestWithParam<CoverCase> {};
 
 TEST_P(ReplayOfCoveredDrawing, EqualsPaintingAtTheRatioFromTheStart) {
   PaintLog log, atThree;
-  RecordedCanvas a(log, 0, 10, 8, 1), b(log, 1, 6, 6, 1);
-  RecordedCanvas a3(atThree, 0, 10, 8, 3), b3(atThree, 1, 6, 6, 3);
+  Canvas a(log, 0, 10, 8, 1), b(log, 1, 6, 6, 1);
+  Canvas a3(atThree, 0, 10, 8, 3), b3(atThree, 1, 6, 6, 3);
   GetParam().paint(a, b);
   GetParam().paint(a3, b3);
-  RecordedCanvas* const canvases[] = {&a, &b};
+  Canvas* const canvases[] = {&a, &b};
   log.Replay(3, canvases, [](uint16_t) { return QImage(); });
   EXPECT_EQ(a.Image(), a3.Image()) << "canvas a";
   EXPECT_EQ(b.Image(), b3.Image()) << "canvas b";
 }
 
-void Solid(RecordedCanvas& c, QColor colour, int l, int t, int r, int b) {
+void Solid(Canvas& c, QColor colour, int l, int t, int r, int b) {
   c.BrushSolid = true;
   c.BrushColor = colour;
   c.PenColor = colour;
@@ -191,40 +191,40 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayOfCoveredDrawing,
     testing::Values(
         CoverCase{"hollow_frame_keeps_its_inside",
-                  [](RecordedCanvas& a, RecordedCanvas&) {
+                  [](Canvas& a, Canvas&) {
                     Solid(a, Qt::red, 0, 0, 10, 8);
                     a.BrushSolid = false;
                     a.PenColor = Qt::blue;
                     a.Rectangle(0, 0, 10, 8);
                   }},
         CoverCase{"round_rect_keeps_its_corners",
-                  [](RecordedCanvas& a, RecordedCanvas&) {
+                  [](Canvas& a, Canvas&) {
                     Solid(a, Qt::red, 0, 0, 10, 8);
                     a.PenColor = Qt::blue;
                     a.BrushColor = Qt::yellow;
                     a.RoundRect(0, 0, 10, 8);
                   }},
         CoverCase{"copy_reads_what_was_covered_later",
-                  [](RecordedCanvas& a, RecordedCanvas& b) {
+                  [](Canvas& a, Canvas& b) {
                     Solid(a, Qt::red, 2, 2, 7, 7);
                     b.CopyRect(Rect{0, 0, 6, 6}, a, Rect{1, 1, 7, 7});
                     Solid(a, TableGreen, 0, 0, 10, 8);
                   }},
         CoverCase{"copy_within_one_canvas",
-                  [](RecordedCanvas& a, RecordedCanvas&) {
+                  [](Canvas& a, Canvas&) {
                     Solid(a, Qt::red, 0, 0, 3, 3);
                     a.CopyRect(Rect{5, 4, 8, 7}, a, Rect{0, 0, 3, 3});
                     Solid(a, Qt::blue, 0, 0, 4, 4);
                   }},
         CoverCase{"cover_reaching_past_the_edges",
-                  [](RecordedCanvas& a, RecordedCanvas& b) {
+                  [](Canvas& a, Canvas& b) {
                     Solid(a, Qt::red, 1, 1, 4, 4);
                     Solid(a, TableGreen, -5, -5, 20, 20);
                     a.SetPixel(9, 7, Qt::yellow);
                     Solid(b, Qt::blue, 0, 0, 6, 3);
                   }},
         CoverCase{"covered_by_pieces_not_one",
-                  [](RecordedCanvas& a, RecordedCanvas& b) {
+                  [](Canvas& a, Canvas& b) {
                     Solid(a, Qt::red, 0, 0, 10, 8);
                     Solid(a, Qt::blue, 0, 0, 10, 4);
                     Solid(a, Qt::yellow, 0, 4, 9, 8);  // one column of red stays
@@ -242,11 +242,11 @@ TEST(PaintLog, ReplayDrawsThePicturesTheSourceGivesAtTheNewRatio) {
     return p;
   };
   PaintLog log, atThree;
-  RecordedCanvas c(log, 0, 10, 10, 1), three(atThree, 0, 10, 10, 3);
+  Canvas c(log, 0, 10, 10, 1), three(atThree, 0, 10, 10, 3);
   c.Draw(2, 3, pictureAt(1), 7);
   three.Draw(2, 3, pictureAt(3), 7);
   uint16_t asked = 0;
-  RecordedCanvas* const canvases[] = {&c};
+  Canvas* const canvases[] = {&c};
   log.Replay(3, canvases, [&](uint16_t id) {
     asked = id;
     return pictureAt(3);

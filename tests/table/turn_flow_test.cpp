@@ -225,7 +225,7 @@ TEST_F(TurnFlow, NewDealInTheMiddleOfAChoiceStartsCleanly) {
 
 TEST_F(TurnFlow, NewDealMakesTheWholePictureGreenWhateverTheBrush) {
   // White everywhere, and the brush left hollow by a card frame.
-  RecordedCanvas& c = f.Table();
+  Canvas& c = f.Table();
   c.BrushColor = Qt::white;
   c.BrushSolid = true;
   c.PenColor = Qt::white;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "canvas/recorded_canvas.h"
+#include "canvas/paint_log.h"
 
 #include <QRegion>
 
@@ -7,55 +7,13 @@
 
 namespace vesk {
 
-RecordedCanvas::RecordedCanvas(PaintLog& log, uint8_t index, int width, int height, int dpr, bool white,
-                               Shortcuts shortcuts)
-    : canvas_(width, height, dpr, white, shortcuts), log_(&log), index_(index), shortcuts_(shortcuts) {
-  if (log.sizes_.size() <= index) log.sizes_.resize(index + 1u);
-  log.sizes_[index] = QSize(width, height);
-  log.Add({PaintLog::Kind::Reset, index, 0, true, 0, 0, 0, Rect{0, 0, width, height}, {}});
-}
-
-void RecordedCanvas::Settle() {
-  canvas_.BrushColor = BrushColor;
-  canvas_.BrushSolid = BrushSolid;
-  canvas_.PenColor = PenColor;
-}
-
-// An outline drawn with the shared settings as they stand, recorded with them.
-void RecordedCanvas::Outline(bool round, const Rect& r) {
-  const PaintLog::Kind kind = round ? PaintLog::Kind::RoundRect : PaintLog::Kind::Rectangle;
-  const QRgb brush = BrushColor.rgb(), pen = PenColor.rgb();
-  if (log_) log_->Add({kind, index_, 0, BrushSolid, brush, pen, 0, r, {}});
-  Settle();
-  canvas_.Shape(round, r.Left, r.Top, r.Right, r.Bottom, BrushSolid, brush, pen);
-}
-
-void RecordedCanvas::Rectangle(int32_t l, int32_t t, int32_t r, int32_t b) {
-  Outline(false, Rect{l, t, r, b});
-}
-
-void RecordedCanvas::RoundRect(int32_t l, int32_t t, int32_t r, int32_t b) {
-  Outline(true, Rect{l, t, r, b});
-}
-
-void RecordedCanvas::SetPixel(int32_t x, int32_t y, const QColor& c) {
-  const QRgb value = c.rgb();
-  if (log_) log_->Add({PaintLog::Kind::Pixel, index_, 0, true, 0, value, 0, Rect{x, y, x + 1, y + 1}, {}});
-  canvas_.Fill(x, y, x + 1, y + 1, value);
-}
-
-void RecordedCanvas::Draw(int32_t x, int32_t y, const QImage& picture, uint16_t pictureId) {
-  if (log_) {
-    const int d = canvas_.Dpr();
-    const Rect area{x, y, x + picture.width() / d, y + picture.height() / d};
-    log_->Add({PaintLog::Kind::Draw, index_, 0, true, 0, 0, pictureId, area, {}});
+void PaintLog::Record(const Op& op) {
+  if (op.kind == Kind::Reset) {
+    if (sizes_.size() <= op.target) sizes_.resize(op.target + 1u);
+    sizes_[op.target] = QSize(op.area.Right, op.area.Bottom);
   }
-  canvas_.Draw(x, y, picture);
-}
-
-void RecordedCanvas::CopyRect(const Rect& d, RecordedCanvas& src, const Rect& s) {
-  if (log_) log_->Add({PaintLog::Kind::Copy, index_, src.index_, true, 0, 0, 0, d, s});
-  canvas_.CopyRect(d, src.canvas_, s);
+  ops_.push_back(op);
+  if (ops_.size() >= forgetAt_) Forget();
 }
 
 bool PaintLog::Covers(const Op& op) const {
@@ -152,7 +110,7 @@ std::vector<uint16_t> PaintLog::PicturesShown(std::size_t canvases) const {
   return ids;
 }
 
-void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const PictureSource& source) {
+void PaintLog::Replay(int dpr, std::span<Canvas* const> canvases, const PictureSource& source) {
   // Painted aside and put in place at the end: a picture that cannot be
   // made (source throws) leaves every canvas as it was.
   // At ratio 6 a pass over the table is 29 MB: drawing that nothing shows
@@ -162,7 +120,7 @@ void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const 
   std::vector<Canvas> fresh;
   fresh.reserve(canvases.size());
   const auto blank = [&](std::size_t i, int w, int h, bool white) {
-    return Canvas(w, h, dpr, white, canvases[i]->shortcuts_);
+    return Canvas(w, h, dpr, white, canvases[i]->ShortcutsTaken());
   };
   for (std::size_t i = 0; i < canvases.size(); ++i)
     fresh.push_back(blank(i, canvases[i]->Width(), canvases[i]->Height(),
@@ -186,7 +144,7 @@ void PaintLog::Replay(int dpr, std::span<RecordedCanvas* const> canvases, const 
         break;
     }
   }
-  for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->canvas_ = std::move(fresh[i]);
+  for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Repainted(std::move(fresh[i]));
 }
 
 }  // namespace vesk
