@@ -472,6 +472,10 @@ They are as they were.</source>
         <source>Honest</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Against the honest computer: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vesk::TAboutDlg</name>

@@ -514,6 +514,10 @@ Sie ist unverändert.</translation>
         <source>Honest</source>
         <translation>Ehrlich</translation>
     </message>
+    <message>
+        <source>Against the honest computer: %1</source>
+        <translation>Gegen den ehrlichen Computer: %1</translation>
+    </message>
 </context>
 <context>
     <name>vesk::TAboutDlg</name>

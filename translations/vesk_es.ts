@@ -514,6 +514,10 @@ Siguen como estaban.</translation>
         <source>Honest</source>
         <translation>Honesto</translation>
     </message>
+    <message>
+        <source>Against the honest computer: %1</source>
+        <translation>Contra el ordenador honesto: %1</translation>
+    </message>
 </context>
 <context>
     <name>vesk::TAboutDlg</name>

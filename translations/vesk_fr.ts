@@ -514,6 +514,10 @@ Elles sont restées telles quelles.</translation>
         <source>Honest</source>
         <translation>Honnête</translation>
     </message>
+    <message>
+        <source>Against the honest computer: %1</source>
+        <translation>Contre l’ordinateur honnête : %1</translation>
+    </message>
 </context>
 <context>
     <name>vesk::TAboutDlg</name>

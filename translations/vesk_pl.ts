@@ -514,6 +514,10 @@ Pozostały bez zmian.</translation>
         <source>Honest</source>
         <translation>Uczciwy</translation>
     </message>
+    <message>
+        <source>Against the honest computer: %1</source>
+        <translation>Przeciwko uczciwemu komputerowi: %1</translation>
+    </message>
 </context>
 <context>
     <name>vesk::TAboutDlg</name>

@@ -514,6 +514,10 @@ They are as they were.</source>
         <source>Honest</source>
         <translation>Честный</translation>
     </message>
+    <message>
+        <source>Against the honest computer: %1</source>
+        <translation>Против честного компьютера: %1</translation>
+    </message>
 </context>
 <context>
     <name>vesk::TAboutDlg</name>

@@ -186,7 +186,8 @@ void StatisticsDialog::Refresh() {
   // A damaged file reads the same for both groups: told once.
   std::string problem = r.problem;
   if (!h.problem.empty() && h.problem != r.problem)
-    problem += (problem.empty() ? "" : "\n\n") + std::string("Against the honest computer: ") + h.problem;
+    problem += (problem.empty() ? "" : "\n\n") +
+               tr("Against the honest computer: %1").arg(QString::fromStdString(h.problem)).toStdString();
 
   if (problem.empty()) {
     Problem->hide();
