@@ -393,16 +393,21 @@ TEST(StartUp, AFolderGoneMidPlayIsToldOnceAndWhatWasKeptLandsWhenItIsBack) {
 // what it changed goes in once the lock is let go. Were the GUI thread to
 // wait on the lock, the store would give up first and say so.
 TEST(StartUp, AnotherCopyHoldingTheSettingsLockHoldsUpNothingOnTheScreen) {
-  TestProgram t("[General]\nStartCount=0\n", Options{uint64_t{5}}, AtRatio1());
-  int held[2], go[2];
+  int held[2], go[2], where[2];
   ASSERT_EQ(pipe(held), 0);
   ASSERT_EQ(pipe(go), 0);
+  ASSERT_EQ(pipe(where), 0);
   static constexpr SettingKey Other{"Other", "Copy", 0, 1, 0};
+  // Forked before the program and its threads are made: a child forked while
+  // another thread holds the allocator's lock would hang at its first malloc.
   std::fflush(nullptr);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    const SettingsStore store(t.Path());
+    char path[4096] = {};
+    const ssize_t n = read(where[0], path, sizeof path - 1);
+    if (n <= 0) _exit(4);
+    const SettingsStore store(std::string(path, static_cast<size_t>(n)));
     const std::string failure = store.Update([&](const SettingsSnapshot&, SettingChanges& changes) {
       char c = 'h';
       if (write(held[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(3);
@@ -411,6 +416,11 @@ TEST(StartUp, AnotherCopyHoldingTheSettingsLockHoldsUpNothingOnTheScreen) {
     });
     _exit(failure.empty() ? 0 : 1);
   }
+  TestProgram t("[General]\nStartCount=0\n", Options{uint64_t{5}}, AtRatio1());
+  const std::string path = t.Path();
+  ASSERT_EQ(write(where[1], path.data(), path.size()), static_cast<ssize_t>(path.size()));
+  close(where[0]);
+  close(where[1]);
   char c = 0;
   ASSERT_EQ(read(held[0], &c, 1), 1) << "the other copy never took the lock";
 
