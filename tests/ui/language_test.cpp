@@ -35,24 +35,16 @@
 #include "ui/main_window.h"
 #include "ui/statistics_dlg.h"
 #include "ui/zoom.h"
+#include "support/language_fit.h"
 
 namespace vesk {
 namespace {
 
-// The languages shipped, and xx, the pseudo-language of the tests.
-const char* const Shipped[] = {"de", "fr", "es", "ru", "pl"};
-const char* const WithPseudo[] = {"de", "fr", "es", "ru", "pl", "xx"};
-
-// Installs a language for one test; English again after it.
-class InLanguage {
- public:
-  explicit InLanguage(const char* language) {
-    EXPECT_EQ(InstallTranslations({QString::fromLatin1(language)}).toStdString(), language);
-  }
-  ~InLanguage() { InstallTranslations({}); }
-  InLanguage(const InLanguage&) = delete;
-  InLanguage& operator=(const InLanguage&) = delete;
-};
+using test::InLanguage;
+using test::Shipped;
+using test::TextRoom;
+using test::WithPseudo;
+using test::ExpectEveryTableTextFits;
 
 TEST(Language, TheDesktopsListChoosesTheFirstLanguageWeHaveAndEnglishEndsIt) {
   struct Row {
@@ -275,11 +267,6 @@ struct FitCase {
 
 class LanguageFit : public testing::TestWithParam<FitCase> {};
 
-// The room a framed label of the status bar gives its text: the indent of half an "x".
-int TextRoom(const QLabel& l) {
-  return l.contentsRect().width() - (l.frameWidth() > 0 ? l.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0);
-}
-
 TEST_P(LanguageFit, EveryStatusTextVerdictLabelAndCounterFitsItsControl) {
   const FitCase& c = GetParam();
   InLanguage in(c.language);
@@ -287,31 +274,7 @@ TEST_P(LanguageFit, EveryStatusTextVerdictLabelAndCounterFitsItsControl) {
   ASSERT_TRUE(form.FormCreate(1));
   MainWindow window(form, c.zoom);
   ASSERT_EQ(window.Zoom(), c.zoom);
-  const QList<QLabel*> panels = window.statusBar()->findChildren<QLabel*>();
-  ASSERT_EQ(panels.size(), 2);
-  for (QLabel* panel : panels) {
-    const QFontMetrics fm(panel->font());
-    for (const std::string& t : AllStatusTexts()) {
-      const QString shown = ShownText(t);
-      EXPECT_LE(fm.horizontalAdvance(shown), TextRoom(*panel)) << '"' << shown.toStdString() << '"';
-    }
-  }
-  // The table's labels: the two counters are framed, the draw's label is not.
-  std::vector<const QLabel*> counters;
-  const QLabel* label1 = nullptr;
-  for (const QLabel* l : window.centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-    (l->frameShape() == QFrame::Panel ? counters.push_back(l) : void(label1 = l));
-  ASSERT_EQ(counters.size(), 2u);
-  ASSERT_NE(label1, nullptr);
-  for (const QLabel* counter : counters) {
-    const QFontMetrics fm(counter->font());
-    for (const std::string& t : AllPointsTexts())
-      EXPECT_LE(fm.horizontalAdvance(ShownText(t)), counter->contentsRect().width())
-          << ShownText(t).toStdString() << " in " << counter->font().toString().toStdString();
-  }
-  EXPECT_LE(label1->fontMetrics().horizontalAdvance(ShownText(form.Label1.Caption)), label1->width());
-  const QPushButton* button = window.Continue();
-  EXPECT_LE(button->fontMetrics().horizontalAdvance(ShownText(form.Button3.Caption)), button->width() - 8);
+  ExpectEveryTableTextFits(window, form);
 }
 
 std::vector<FitCase> FitCases() {
