@@ -7,7 +7,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QList>
+#include <QAbstractButton>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextEdit>
 #include <QStatusBar>
 #include <string>
 #include <vector>
@@ -67,6 +71,55 @@ inline void ExpectEveryTableTextFits(const MainWindow& window, const TMainForm& 
   EXPECT_LE(label1->fontMetrics().horizontalAdvance(ShownText(form.Label1.Caption)), label1->width());
   const QPushButton* button = window.Continue();
   EXPECT_LE(button->fontMetrics().horizontalAdvance(ShownText(form.Button3.Caption)), button->width() - 8);
+}
+
+// The pseudo-language marks every text "[...]": a text without the marks was
+// not translated, one without its end mark is cut.
+inline bool Marked(QString text) {
+  text.remove(QLatin1Char('&'));
+  return text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'));
+}
+
+// Figures and names that are the same in every language.
+inline bool Untranslatable(const QString& text) {
+  static const QRegularExpression figure(QStringLiteral("^[0-9.%\u2014?]*$"));
+  return text.trimmed().isEmpty() || figure.match(text).hasMatch() || text == QLatin1String("vesk@xolsoft.org") ||
+         text == QLatin1String("Vesk");
+}
+
+// Every label and button of top shows its text whole; marked, each is marked too.
+inline void ExpectEveryTextWhole(QWidget& top, const std::string& where, bool marked = true) {
+  if (marked && !Untranslatable(top.windowTitle())) {
+    EXPECT_TRUE(Marked(top.windowTitle())) << where << " title: " << top.windowTitle().toStdString();
+  }
+  for (const QLabel* l : top.findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(&top) || Untranslatable(l->text())) continue;
+    if (marked) {
+      EXPECT_TRUE(Marked(l->text())) << where << ": " << l->text().toStdString();
+    }
+    if (l->wordWrap()) {
+      EXPECT_LE(l->heightForWidth(l->contentsRect().width()), l->contentsRect().height())
+          << where << ": " << l->text().toStdString();
+    } else {
+      for (const QString& line : l->text().split(QLatin1Char('\n')))
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(line), TextRoom(*l)) << where << ": " << line.toStdString();
+    }
+    EXPECT_LE(l->geometry().right(), l->parentWidget()->width()) << where << ": " << l->text().toStdString();
+  }
+  for (const QAbstractButton* b : top.findChildren<QAbstractButton*>()) {
+    if (!b->isVisibleTo(&top) || Untranslatable(b->text())) continue;
+    if (marked) {
+      EXPECT_TRUE(Marked(b->text())) << where << ": " << b->text().toStdString();
+    }
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 8) << where << ": " << b->text().toStdString();
+  }
+  for (const QTextEdit* e : top.findChildren<QTextEdit*>()) {
+    if (marked) {
+      EXPECT_TRUE(Marked(e->toPlainText())) << where << ": " << e->toPlainText().toStdString();
+    }
+    EXPECT_EQ(e->verticalScrollBar()->maximum(), 0) << where << ": the text needs scrolling";
+    EXPECT_EQ(e->horizontalScrollBar()->maximum(), 0) << where << ": the text needs scrolling";
+  }
 }
 
 }  // namespace vesk::test

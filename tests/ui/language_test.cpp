@@ -45,6 +45,8 @@ using test::Shipped;
 using test::TextRoom;
 using test::WithPseudo;
 using test::ExpectEveryTableTextFits;
+using test::ExpectEveryTextWhole;
+using test::Marked;
 
 TEST(Language, TheDesktopsListChoosesTheFirstLanguageWeHaveAndEnglishEndsIt) {
   struct Row {
@@ -287,55 +289,6 @@ std::vector<FitCase> FitCases() {
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, testing::ValuesIn(FitCases()), [](const auto& row) {
   return std::string(row.param.language) + "_at_" + std::to_string(row.param.zoom);
 });
-
-// The pseudo-language marks every text "[...]": a text without the marks was
-// not translated, one without its end mark is cut.
-bool Marked(QString text) {
-  text.remove(QLatin1Char('&'));
-  return text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'));
-}
-
-// Figures and names that are the same in every language.
-bool Untranslatable(const QString& text) {
-  static const QRegularExpression figure(QStringLiteral("^[0-9.%\u2014?]*$"));
-  return text.trimmed().isEmpty() || figure.match(text).hasMatch() || text == QLatin1String("vesk@xolsoft.org") ||
-         text == QLatin1String("Vesk");
-}
-
-// Every label and button of top shows its text whole; marked, each is marked too.
-void ExpectEveryTextWhole(QWidget& top, const std::string& where, bool marked = true) {
-  if (marked && !Untranslatable(top.windowTitle())) {
-    EXPECT_TRUE(Marked(top.windowTitle())) << where << " title: " << top.windowTitle().toStdString();
-  }
-  for (const QLabel* l : top.findChildren<QLabel*>()) {
-    if (!l->isVisibleTo(&top) || Untranslatable(l->text())) continue;
-    if (marked) {
-      EXPECT_TRUE(Marked(l->text())) << where << ": " << l->text().toStdString();
-    }
-    if (l->wordWrap()) {
-      EXPECT_LE(l->heightForWidth(l->contentsRect().width()), l->contentsRect().height())
-          << where << ": " << l->text().toStdString();
-    } else {
-      for (const QString& line : l->text().split(QLatin1Char('\n')))
-        EXPECT_LE(l->fontMetrics().horizontalAdvance(line), TextRoom(*l)) << where << ": " << line.toStdString();
-    }
-    EXPECT_LE(l->geometry().right(), l->parentWidget()->width()) << where << ": " << l->text().toStdString();
-  }
-  for (const QAbstractButton* b : top.findChildren<QAbstractButton*>()) {
-    if (!b->isVisibleTo(&top) || Untranslatable(b->text())) continue;
-    if (marked) {
-      EXPECT_TRUE(Marked(b->text())) << where << ": " << b->text().toStdString();
-    }
-    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 8) << where << ": " << b->text().toStdString();
-  }
-  for (const QTextEdit* e : top.findChildren<QTextEdit*>()) {
-    if (marked) {
-      EXPECT_TRUE(Marked(e->toPlainText())) << where << ": " << e->toPlainText().toStdString();
-    }
-    EXPECT_EQ(e->verticalScrollBar()->maximum(), 0) << where << ": the text needs scrolling";
-    EXPECT_EQ(e->horizontalScrollBar()->maximum(), 0) << where << ": the text needs scrolling";
-  }
-}
 
 class LanguageDialogs : public testing::TestWithParam<const char*> {};
 
