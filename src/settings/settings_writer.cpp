@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/settings_writer.h"
 
+#include <system_error>
 #include <utility>
 
 namespace vesk {
 
-SettingsWriter::SettingsWriter(const SettingsStore& store) : store_(store), worker_([this] { Work(); }) {}
+SettingsWriter::SettingsWriter(const SettingsStore& store) : store_(store) {
+  try {
+    worker_ = std::thread([this] { Work(); });
+  } catch (const std::system_error&) {
+    // The system has no thread to spare: each write is then made at once, by its caller.
+  }
+}
 
 SettingsWriter::~SettingsWriter() {
   {
@@ -13,14 +20,18 @@ SettingsWriter::~SettingsWriter() {
     stop_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 void SettingsWriter::Queue(std::string what, SettingsStore::Change change, Done done) {
   {
-    const std::lock_guard<std::mutex> hold(mutex_);
+    std::unique_lock<std::mutex> hold(mutex_);
     queue_.push_back({std::move(what), std::move(change), std::move(done)});
     asked_ = true;
+    if (!worker_.joinable()) {
+      WriteInline(hold);
+      return;
+    }
   }
   wake_.notify_all();
 }
@@ -28,6 +39,10 @@ void SettingsWriter::Queue(std::string what, SettingsStore::Change change, Done 
 bool SettingsWriter::Flush() {
   std::unique_lock<std::mutex> hold(mutex_);
   asked_ = true;
+  if (!worker_.joinable()) {
+    WriteInline(hold);
+    return queue_.empty();
+  }
   wake_.notify_all();
   idle_.wait(hold, [this] { return stop_ || (!asked_ && !busy_); });
   return queue_.empty();
@@ -67,30 +82,39 @@ void SettingsWriter::Work() {
   for (;;) {
     wake_.wait(hold, [this] { return stop_ || asked_; });
     if (stop_) break;
-    asked_ = false;
-    busy_ = true;
-    while (!queue_.empty() && !stop_) {
-      // Only this thread pops, and a deque's push_back leaves the front where it is.
-      const Item& item = queue_.front();
-      hold.unlock();
-      std::string why;
-      const Outcome outcome = Attempt(item, why);
-      hold.lock();
-      Done done = item.done;
-      if (outcome == Outcome::Kept) {
-        lastFailure_ = why;
-      } else {
-        lastFailure_.clear();
-        queue_.pop_front();
-      }
-      hold.unlock();
-      if (done) done(outcome, why);
-      hold.lock();
-      if (outcome == Outcome::Kept) break;  // the rest waits behind it, in order
-    }
-    busy_ = false;
-    idle_.notify_all();
+    WriteQueued(hold);
   }
+  idle_.notify_all();
+}
+
+void SettingsWriter::WriteInline(std::unique_lock<std::mutex>& hold) {
+  // A change queued by a done of the try under way is taken by that try.
+  if (!busy_) WriteQueued(hold);
+}
+
+void SettingsWriter::WriteQueued(std::unique_lock<std::mutex>& hold) {
+  asked_ = false;
+  busy_ = true;
+  while (!queue_.empty() && !stop_) {
+    // Only the writing thread pops, and a deque's push_back leaves the front where it is.
+    const Item& item = queue_.front();
+    hold.unlock();
+    std::string why;
+    const Outcome outcome = Attempt(item, why);
+    hold.lock();
+    Done done = item.done;
+    if (outcome == Outcome::Kept) {
+      lastFailure_ = why;
+    } else {
+      lastFailure_.clear();
+      queue_.pop_front();
+    }
+    hold.unlock();
+    if (done) done(outcome, why);
+    hold.lock();
+    if (outcome == Outcome::Kept) break;  // the rest waits behind it, in order
+  }
+  busy_ = false;
   idle_.notify_all();
 }
 

@@ -3,7 +3,8 @@
 // The one way the program writes its settings file while it runs. Callers
 // queue changes and go on at once; one worker thread makes the writes in the
 // order they were queued, so no caller waits on the disk or on another copy's
-// lock. A change the file could not take stays first in line and is tried
+// lock (when no thread can be had, each caller writes at once instead). A
+// change the file could not take stays first in line and is tried
 // again with the next write, and once more by Flush when the program ends;
 // those behind it wait, so changes land in the order they were made.
 //
@@ -68,6 +69,10 @@ class SettingsWriter {
     Done done;
   };
   void Work();
+  // What is queued, tried in order on this thread; hold is locked on entry and on return.
+  void WriteQueued(std::unique_lock<std::mutex>& hold);
+  // Without a worker: the caller's thread writes, unless a write is under way on it.
+  void WriteInline(std::unique_lock<std::mutex>& hold);
   // One store update for the item; why holds the reason when not written.
   Outcome Attempt(const Item& item, std::string& why) const;
 
@@ -80,7 +85,7 @@ class SettingsWriter {
   bool asked_ = false;  // a try is asked for and not yet begun
   bool busy_ = false;   // a try is under way
   bool stop_ = false;
-  std::thread worker_;  // last: it starts once everything above is made
+  std::thread worker_;  // last: it starts once everything above is made; none when the system has none
 };
 
 }  // namespace vesk
