@@ -3,7 +3,7 @@
 """Lists the ctest names too long for a line of ctest's output to fit a
 terminal of 120 columns.
 
-    tools/test_names.py [--limit N] BUILD_DIR
+    tools/test_names.py [--limit N] [--ctest PATH] BUILD_DIR
     ctest --show-only=json-v1 | tools/test_names.py -
 
 ctest pads every line to the longest name of the run: 22 columns before the
@@ -21,16 +21,16 @@ import sys
 LIMIT = 73
 
 
-def read_listing(build_dir):
+def read_listing(build_dir, ctest):
     """The JSON text of ctest's test list, from BUILD_DIR or from stdin for '-'."""
     if build_dir == "-":
         return sys.stdin.read(), "standard input"
     try:
-        done = subprocess.run(["ctest", "--show-only=json-v1"], cwd=build_dir,
+        done = subprocess.run([ctest, "--show-only=json-v1"], cwd=build_dir,
                               capture_output=True, text=True, check=False)
     except FileNotFoundError as e:
         # cwd missing and ctest missing both land here; say which.
-        what = "the build folder" if e.filename == build_dir else "ctest"
+        what = "the build folder" if e.filename == build_dir else "the program"
         raise SystemExit(f"test_names: cannot run ctest: {what} \"{e.filename}\" not found")
     except NotADirectoryError:
         raise SystemExit(f"test_names: \"{build_dir}\" is not a folder")
@@ -56,9 +56,11 @@ def main(argv):
     parser.add_argument("build_dir", help="a configured build folder, or - for JSON on stdin")
     parser.add_argument("--limit", type=int, default=LIMIT,
                         help=f"the longest name allowed (default {LIMIT})")
+    # Run as a test, the ctest of the build's own CMake is the one to ask.
+    parser.add_argument("--ctest", default="ctest", help="the ctest program to run (default: ctest on PATH)")
     args = parser.parse_args(argv)
 
-    text, source = read_listing(args.build_dir)
+    text, source = read_listing(args.build_dir, args.ctest)
     names = test_names(text, source)
     if not names:
         # A folder ctest knows nothing of lists no test; that is no pass.
