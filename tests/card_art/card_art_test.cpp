@@ -324,15 +324,16 @@ const ColourRow kColourRows[] = {
     {"window mark: green ground, top right", "BRKWIN", 67, 3, IsTableGreen},
 };
 
-class BackSlotAndWindowShowTheirColours : public ::testing::TestWithParam<std::tuple<ColourRow, int>> {};
+// The back, the empty slot and the window mark show their colours.
+class PartsShowTheirColours : public ::testing::TestWithParam<std::tuple<ColourRow, int>> {};
 
-TEST_P(BackSlotAndWindowShowTheirColours, Row) {
+TEST_P(PartsShowTheirColours, Row) {
   const auto& [r, dpr] = GetParam();
   const QImage img = PaintPicture(r.name, dpr);
   // The middle of the logical pixel, so edges at ratio 2 do not decide.
   EXPECT_TRUE(r.colour(img.pixel(r.x * dpr + dpr / 2, r.y * dpr + dpr / 2)));
 }
-INSTANTIATE_TEST_SUITE_P(CardArt, BackSlotAndWindowShowTheirColours,
+INSTANTIATE_TEST_SUITE_P(CardArt, PartsShowTheirColours,
                          ::testing::Combine(::testing::ValuesIn(kColourRows), ::testing::Values(1, 2)),
                          [](const ::testing::TestParamInfo<std::tuple<ColourRow, int>>& p) {
                            return test::RowName(std::string(std::get<0>(p.param).label) + " at ratio " +

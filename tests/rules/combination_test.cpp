@@ -120,7 +120,8 @@ struct AnnouncementRow {
   Hand otherLaid;
 };
 const AnnouncementRow kAnnouncementRows[] = {
-    {"three aces with the ace of trumps stand against three trumps", Hearts, true,
+    // Moscow: three aces, the ace of trumps among them.
+    {"Moscow stands against three trumps", Hearts, true,
      H("AH", "AS", "AC"), H("KH", "10H", "QH"), "I HAVE GOT MOSCOW VESK", false,
      H("QH", "KH", "10H")},
     {"the human's three aces stand", Diamonds, false, H("AS", "AD", "AC"),
@@ -135,10 +136,11 @@ const AnnouncementRow kAnnouncementRows[] = {
      H("QS", "9S", "10H"), "YOU HAVE GOT MOLODKA", false, H("9S", "QS", "10H")},
 };
 
-class AnnouncementAndWhoTakesTheCards
+// The announcement, and who takes the cards.
+class WhoTakesTheCards
     : public CombinationTest, public ::testing::WithParamInterface<AnnouncementRow> {};
 
-TEST_P(AnnouncementAndWhoTakesTheCards, Row) {
+TEST_P(WhoTakesTheCards, Row) {
   const AnnouncementRow& r = GetParam();
   SCOPED_TRACE(r.label);
   Reset();
@@ -167,7 +169,7 @@ TEST_P(AnnouncementAndWhoTakesTheCards, Row) {
   EXPECT_EQ(std::count(table.calls.begin(), table.calls.end(), "EndMove"), 1);
   EXPECT_EQ(table.calls.back(), "EndMove");
 }
-INSTANTIATE_TEST_SUITE_P(CombinationTest, AnnouncementAndWhoTakesTheCards,
+INSTANTIATE_TEST_SUITE_P(CombinationTest, WhoTakesTheCards,
                          ::testing::ValuesIn(kAnnouncementRows), test::ByLabel());
 
 TEST_F(CombinationTest, StandingCombinationAfterABeatenOneClearsTheOldVerdict) {

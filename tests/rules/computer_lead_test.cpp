@@ -149,10 +149,11 @@ const LineUpRow kLineUpRows[] = {
     {H("9S", "KC", "JD"), H("QD", "6S", "8C"), H("QD", "6S", "8C")},
 };
 
-class LinesUpTheHumansHandOnlyAgainstAPlainPair
+// Lines up the human's hand only against a plain pair.
+class LinesUpHisHandOnlyAgainstAPlainPair
     : public ::testing::TestWithParam<LineUpRow> {};
 
-TEST_P(LinesUpTheHumansHandOnlyAgainstAPlainPair, Row) {
+TEST_P(LinesUpHisHandOnlyAgainstAPlainPair, Row) {
   const LineUpRow& row = GetParam();
   const std::string label = Name(row.mine) + " against " + Name(row.his);
   Lead t(row.mine, row.his, 0);
@@ -160,7 +161,7 @@ TEST_P(LinesUpTheHumansHandOnlyAgainstAPlainPair, Row) {
   EXPECT_EQ(Name(t.d.HisHand), Name(row.hisAfter)) << label;
   EXPECT_EQ(t.table.calls.back(), "PromptHisMove") << label;
 }
-INSTANTIATE_TEST_SUITE_P(ComputerLead, LinesUpTheHumansHandOnlyAgainstAPlainPair, ::testing::ValuesIn(kLineUpRows),
+INSTANTIATE_TEST_SUITE_P(ComputerLead, LinesUpHisHandOnlyAgainstAPlainPair, ::testing::ValuesIn(kLineUpRows),
                          [](const ::testing::TestParamInfo<LineUpRow>& p) {
                            const LineUpRow& row = p.param;
                            return test::RowName(Name(row.mine) + " against " + Name(row.his));

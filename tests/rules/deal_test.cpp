@@ -111,10 +111,11 @@ const ThreeTrumpsRow kThreeTrumpsRows[] = {
     {"the computer is dealt three trumps", 1, 10, "[8S, JS, 6H]"},
 };
 
-class AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands
+// A hand of three trumps is shuffled again from the pack as it stands.
+class ThreeTrumpsAreShuffledAgain
     : public DealTest, public ::testing::WithParamInterface<ThreeTrumpsRow> {};
 
-TEST_P(AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands, Row) {
+TEST_P(ThreeTrumpsAreShuffledAgain, Row) {
   const ThreeTrumpsRow& r = GetParam();
   SCOPED_TRACE(r.label);
   d = Data{};
@@ -135,7 +136,7 @@ TEST_P(AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands, Row) {
   EXPECT_EQ(Name(d.HisHand), r.hisHand);
   EXPECT_EQ(Name(d.MyHand), "[7S, 9S, QS]");
 }
-INSTANTIATE_TEST_SUITE_P(DealTest, AHandOfThreeTrumpsIsShuffledAgainFromThePackAsItStands,
+INSTANTIATE_TEST_SUITE_P(DealTest, ThreeTrumpsAreShuffledAgain,
                          ::testing::ValuesIn(kThreeTrumpsRows), test::ByLabel());
 
 TEST_F(DealTest, SeededDealsAreReproducibleAndAlwaysValid) {

@@ -223,16 +223,17 @@ const MoscowRow kMoscowRows[] = {
     {H("AH", "AS", "E"), Hearts, false},
 };
 
-class IsMoscowWantsThreeAcesWithTheTrumpAceAndLeavesTheHand
+// IsMoscow wants three aces with the trump ace, and leaves the hand as it was.
+class IsMoscowWantsThreeAcesWithTheTrumpAce
     : public ::testing::TestWithParam<MoscowRow> {};
 
-TEST_P(IsMoscowWantsThreeAcesWithTheTrumpAceAndLeavesTheHand, Row) {
+TEST_P(IsMoscowWantsThreeAcesWithTheTrumpAce, Row) {
   const MoscowRow& r = GetParam();
   Hand h = r.hand;
   EXPECT_EQ(IsMoscow(h, r.trump), r.result) << Name(r.hand) << " trump " << int(r.trump);
   EXPECT_EQ(Name(h), Name(r.hand)) << "reordered " << Name(r.hand);
 }
-INSTANTIATE_TEST_SUITE_P(Hand, IsMoscowWantsThreeAcesWithTheTrumpAceAndLeavesTheHand, ::testing::ValuesIn(kMoscowRows),
+INSTANTIATE_TEST_SUITE_P(Hand, IsMoscowWantsThreeAcesWithTheTrumpAce, ::testing::ValuesIn(kMoscowRows),
                          [](const ::testing::TestParamInfo<MoscowRow>& p) {
                            const MoscowRow& r = p.param;
                            return test::RowName(Name(r.hand) + " trump " + std::to_string(r.trump));

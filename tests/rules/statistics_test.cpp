@@ -89,7 +89,7 @@ const ApplyRow ApplyRows[] = {
      Outcome(MatchOutcome::Lost), Figures(0, Most, 0, 0, 0, 0, -Most, 0, Most)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, StatisticsApplied, ::testing::ValuesIn(ApplyRows),
+INSTANTIATE_TEST_SUITE_P(, StatisticsApplied, ::testing::ValuesIn(ApplyRows),
                          test::ByLabel());
 
 // --- what the listener makes of play ---------------------------------------------
@@ -149,7 +149,8 @@ struct ListenRow {
 
 class StatisticsListening : public ::testing::TestWithParam<ListenRow> {};
 
-TEST_P(StatisticsListening, CountsWhatPlayDecided) {
+// The listener counts what play decided.
+TEST_P(StatisticsListening, CountsPlay) {
   const ListenRow& r = GetParam();
   EXPECT_EQ(Play(r.steps), r.changes);
 }
@@ -193,7 +194,7 @@ const ListenRow ListenRows[] = {
      {WonAt(0, 6), Left}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, StatisticsListening, ::testing::ValuesIn(ListenRows),
+INSTANTIATE_TEST_SUITE_P(, StatisticsListening, ::testing::ValuesIn(ListenRows),
                          test::ByLabel());
 
 // Wins and losses with unfinished matches in between, through the listener
@@ -228,7 +229,7 @@ const RunRow RunRows[] = {
     {"ShortWinAfterALongLosingRun", {Win, Loss, Loss, Loss, Unfinished, Win}, 1, 1, 3},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, StatisticsRuns, ::testing::ValuesIn(RunRows),
+INSTANTIATE_TEST_SUITE_P(, StatisticsRuns, ::testing::ValuesIn(RunRows),
                          test::ByLabel());
 
 }  // namespace

@@ -82,17 +82,19 @@ struct FillRow {
   bool buffered;
   std::size_t linesKept;  // whole lines the device holds when the trace stops
 };
+// "Flushed": the stream is buffered, so the refusal is seen at the flush.
 const FillRow kFillRows[] = {
     {"full from the start", 0, 0, false, 0},
-    {"full from the start, seen at the flush", 0, 0, true, 0},
-    {"fills in the middle of the second line", 1, 5, false, 1},
-    {"fills in the middle of the second line, seen at the flush", 1, 5, true, 1},
-    {"fills exactly at the end of the third line", 3, 0, true, 3},
+    {"full from the start, flushed", 0, 0, true, 0},
+    {"fills within the second line", 1, 5, false, 1},  // in its middle
+    {"fills within the second line, flushed", 1, 5, true, 1},
+    {"fills at the third line's end", 3, 0, true, 3},  // exactly
 };
 
-class TheFirstRefusedLineEndsTheTraceAndIsToldOnce : public ::testing::TestWithParam<FillRow> {};
+// The first refused line ends the trace, and the failure is told once.
+class FirstRefusalEndsTheTrace : public ::testing::TestWithParam<FillRow> {};
 
-TEST_P(TheFirstRefusedLineEndsTheTraceAndIsToldOnce, Row) {
+TEST_P(FirstRefusalEndsTheTrace, Row) {
   const FillRow& r = GetParam();
   const std::string line = VerdictLines(1);
   FillingBuf buf(r.lines * line.size() + r.bytes, r.buffered);
@@ -110,7 +112,7 @@ TEST_P(TheFirstRefusedLineEndsTheTraceAndIsToldOnce, Row) {
   EXPECT_LT(buf.written.size(), (r.linesKept + 1) * line.size());
   EXPECT_EQ(buf.refusals, 1) << "nothing may be offered after the first refusal";
 }
-INSTANTIATE_TEST_SUITE_P(TraceFailure, TheFirstRefusedLineEndsTheTraceAndIsToldOnce, ::testing::ValuesIn(kFillRows),
+INSTANTIATE_TEST_SUITE_P(TraceFailure, FirstRefusalEndsTheTrace, ::testing::ValuesIn(kFillRows),
                          test::ByLabel());
 
 TEST(TraceFailure, AStreamThatGivesNoReasonIsStillTold) {

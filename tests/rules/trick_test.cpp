@@ -69,10 +69,11 @@ const JudgeRow kJudgeRows[] = {
     {"one trump cannot beat two cards", {"KS", "7H"}, {"6C", "6D"}, 1, 4},
 };
 
-class JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick
+// JudgeHisAnswer decides the taker, who scores the whole trick.
+class JudgingHisAnswer
     : public TrickTest, public ::testing::WithParamInterface<JudgeRow> {};
 
-TEST_P(JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick, Row) {
+TEST_P(JudgingHisAnswer, Row) {
   const JudgeRow& r = GetParam();
   SCOPED_TRACE(r.label);
   Reset();
@@ -90,7 +91,7 @@ TEST_P(JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick, Row) {
   EXPECT_EQ(table.calls.back(), "EndMove");
   EXPECT_EQ(std::count(table.calls.begin(), table.calls.end(), "EndMove"), 1);
 }
-INSTANTIATE_TEST_SUITE_P(TrickTest, JudgeHisAnswerDecidesTheTakerWhoScoresTheWholeTrick,
+INSTANTIATE_TEST_SUITE_P(TrickTest, JudgingHisAnswer,
                          ::testing::ValuesIn(kJudgeRows), test::ByLabel());
 
 struct RefillRow {
@@ -197,10 +198,11 @@ const PackPictureRow kPackPictureRows[] = {
       "FillGreen 24 12 28 81"}},
 };
 
-class PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard
+// The pack's picture shrinks by two layers and is cleared with the trump card.
+class PackShrinksByTwoLayers
     : public TrickTest, public ::testing::WithParamInterface<PackPictureRow> {};
 
-TEST_P(PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard, Row) {
+TEST_P(PackShrinksByTwoLayers, Row) {
   const PackPictureRow& r = GetParam();
   SCOPED_TRACE(r.label);
   Reset();
@@ -213,10 +215,12 @@ TEST_P(PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard, Row) {
   EXPECT_EQ(table.calls, r.calls);
   EXPECT_EQ(d.PackPos, r.packPos + 2);
 }
-INSTANTIATE_TEST_SUITE_P(TrickTest, PackPictureShrinksByTwoLayersAndIsClearedWithTheTrumpCard,
+INSTANTIATE_TEST_SUITE_P(TrickTest, PackShrinksByTwoLayers,
                          ::testing::ValuesIn(kPackPictureRows), test::ByLabel());
 
-TEST_F(TrickTest, LastPairFromThePackGivesTheTrumpCardToTheOtherSideThenHandsGetEmptySlots) {
+// The last pair from the pack gives the trump card to the other side; then
+// the hands get empty slots.
+TEST_F(TrickTest, LastPairGivesTheTrumpCardToTheOtherSideThenSlotsEmpty) {
   d.PackPos = 34;
   const Card p35 = d.Pack[35], trumpCard = d.Pack[36];
   d.MyMove = 0;
@@ -255,7 +259,7 @@ class TrickErrorLogTest : public TrickTest {
   std::filesystem::path dir;
 };
 
-TEST_F(TrickErrorLogTest, ImpossibleTableCardIsLoggedOncePerPairAndThePairIsStillTaken) {
+TEST_F(TrickErrorLogTest, ImpossibleTableCardIsLoggedOncePerPairAndStillTaken) {
   d.MyMove = 1;
   d.MyHand = H("E", "E", "7D");
   d.HisHand = H("E", "E", "JD");

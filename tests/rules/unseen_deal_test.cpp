@@ -58,7 +58,8 @@ int Held(const Hand& h) {
 
 class UnseenDeal : public ::testing::TestWithParam<Position> {};
 
-TEST_P(UnseenDeal, DealsEveryUnseenCardOnceAndLeavesTheSeenWhereTheyAre) {
+// Deals every unseen card once and leaves the seen cards where they are.
+TEST_P(UnseenDeal, DealsOnlyTheUnseen) {
   const Position& pos = GetParam();
   SilentTable table;
   for (uint64_t seed = 1; seed < 400; ++seed) {

@@ -27,7 +27,8 @@ struct DenseFitCase {
 
 class DenseLanguageFit : public testing::TestWithParam<DenseFitCase> {};
 
-TEST_P(DenseLanguageFit, EveryTableTextFitsItsControl) {
+// Every table text fits its control.
+TEST_P(DenseLanguageFit, EveryTableTextFits) {
   const DenseFitCase& c = GetParam();
   InLanguage in(c.language);
   Started s(c.screen, QByteArray("[General]\nZoom=") + QByteArray::number(c.zoom) + '\n');

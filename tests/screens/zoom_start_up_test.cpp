@@ -36,7 +36,8 @@ struct RestoreCase {
 
 class ZoomRestored : public testing::TestWithParam<RestoreCase> {};
 
-TEST_P(ZoomRestored, AtTheStartAndPaintedOnceAtItsRatio) {
+// The zoom is restored at the start and the table painted once, at its ratio.
+TEST_P(ZoomRestored, AtTheStartAndPaintedOnce) {
   const RestoreCase& c = GetParam();
   Started s(c.screen, c.settings);
   EXPECT_EQ(s.Window().Zoom(), c.zoom);
@@ -132,7 +133,9 @@ struct BadCase {
 
 class BadZoom : public testing::TestWithParam<BadCase> {};
 
-TEST_P(BadZoom, IsToldTheTableShownAt100AndTheValueLeftUntilAZoomIsPicked) {
+// A bad zoom is told; the table is shown at 100 and the value left in the
+// file until a zoom is picked.
+TEST_P(BadZoom, IsToldShownAt100AndLeftUntilAZoomIsPicked) {
   const BadCase& c = GetParam();
   const QByteArray file = QByteArray("[General]\nStartCount=3\nZoom=") + c.value + "\n";
   Started s("big", file);

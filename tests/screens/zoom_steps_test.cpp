@@ -27,7 +27,7 @@ TEST_P(NextZoomStep, IsTheNextUpOrDownAmongThoseAllowed) {
   EXPECT_EQ(NextZoom(r.from, r.direction, r.allowed), r.want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, NextZoomStep,
+INSTANTIATE_TEST_SUITE_P(, NextZoomStep,
                          testing::Values(NextRow{"in from 100", 100, 1, All, 150},
                                          NextRow{"in from 250", 250, 1, All, 300},
                                          NextRow{"in from the largest", 300, 1, All, std::nullopt},
@@ -50,7 +50,7 @@ TEST_P(ZoomedLength, IsInWholePixels) {
   EXPECT_EQ(Zoomed(GetParam().length, GetParam().percent), GetParam().want);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ZoomedLength,
+INSTANTIATE_TEST_SUITE_P(, ZoomedLength,
                          testing::Values(LengthRow{"client width at 150", 522, 150, 783},
                                          LengthRow{"client height at 150", 410, 150, 615},
                                          LengthRow{"client width at 250", 522, 250, 1305},
@@ -75,7 +75,7 @@ TEST_P(TableRatioAt, IsTheWholeRatioAtOrAboveZoomTimesScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, TableRatioAt,
+    , TableRatioAt,
     testing::Values(RatioRow{"100 % at 1", 100, 1.0, 1}, RatioRow{"150 % at 1", 150, 1.0, 2},
                     RatioRow{"200 % at 1", 200, 1.0, 2}, RatioRow{"250 % at 1", 250, 1.0, 3},
                     RatioRow{"300 % at 1", 300, 1.0, 3}, RatioRow{"100 % at 2", 100, 2.0, 2},

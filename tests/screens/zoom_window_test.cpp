@@ -53,7 +53,7 @@ QRect Zoomed(const TControl& c, int z) {
 
 class ZoomStep : public testing::TestWithParam<int> {};
 
-TEST_P(ZoomStep, ClientAreaAndEveryControlScaleAndTheWindowStaysFixed) {
+TEST_P(ZoomStep, ClientAreaAndControlsScaleAndTheWindowStaysFixed) {
   const int z = GetParam();
   Started s;
   MainWindow& w = s.Window();
@@ -221,7 +221,8 @@ struct ReleaseRow {
 
 class ZoomedRelease : public testing::TestWithParam<ReleaseRow> {};
 
-TEST_P(ZoomedRelease, LandsOnTheTablePixelShownUnderThePointer) {
+// A release at a zoom lands on the table pixel shown under the pointer.
+TEST_P(ZoomedRelease, LandsOnTheTablePixelShown) {
   const ReleaseRow& r = GetParam();
   Started s;
   MainWindow& w = s.Window();
@@ -233,7 +234,7 @@ TEST_P(ZoomedRelease, LandsOnTheTablePixelShownUnderThePointer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, ZoomedRelease,
+    , ZoomedRelease,
     testing::Values(ReleaseRow{"150: first of a pixel's columns", 150, {150, 0}, {100, 0}},
                     ReleaseRow{"150: last column of the pixel before", 150, {149, 1}, {99, 0}},
                     ReleaseRow{"150: a pixel one and a half wide", 150, {301, 452}, {200, 301}},
@@ -301,7 +302,7 @@ struct PlayCase {
 
 class PlayAtZoom : public testing::TestWithParam<PlayCase> {};
 
-TEST_P(PlayAtZoom, AWholeDealGivesTheTraceOfTheDealAt100) {
+TEST_P(PlayAtZoom, AWholeDealGivesTheTraceAt100) {
   Started at100("big");
   const std::string want = Play(at100, Via::Clicks);
   ASSERT_NE(want.find("\"deal_end\""), std::string::npos) << want.substr(0, 300);

@@ -239,10 +239,11 @@ const BesideRow kBesideRows[] = {{"empty hand slot", 335, 338},   {"empty table 
                                  {"the pack", 60, 40},             {"the trump card", 70, 120},
                                  {"bare table", 480, 300}};
 
-class ReleasesBesideTheHumansCardsOnlyBindContinue
+// Releases beside the human's cards only bind Continue.
+class ReleasesBesideHisCardsOnlyBindContinue
     : public CardChoice, public ::testing::WithParamInterface<BesideRow> {};
 
-TEST_P(ReleasesBesideTheHumansCardsOnlyBindContinue, Row) {
+TEST_P(ReleasesBesideHisCardsOnlyBindContinue, Row) {
   Deal(H("KS", "9H", "8D"), H("6S", "AH", "10D"), C("7C"), 1);
   MyLead({1});
   ReleaseOn(2);  // AH laid: hand slot 2 and table slot 2 are empty now
@@ -252,7 +253,7 @@ TEST_P(ReleasesBesideTheHumansCardsOnlyBindContinue, Row) {
   EXPECT_EQ(TableSnapshot(f).Differences(before), std::vector<std::string>{"Button3 click binding"});
   EXPECT_EQ(f.Button3OnClick, &TMainForm::EndChoosing);
 }
-INSTANTIATE_TEST_SUITE_P(CardChoice, ReleasesBesideTheHumansCardsOnlyBindContinue,
+INSTANTIATE_TEST_SUITE_P(CardChoice, ReleasesBesideHisCardsOnlyBindContinue,
                          ::testing::ValuesIn(kBesideRows), ByLabel());
 
 TEST_F(CardChoice, TakingBackAnAnswerShowsTheCoveredLeadPixelForPixel) {

@@ -59,15 +59,16 @@ const ReadKeyRow kReadKeyRows[] = {
     {"a symbol alone", Qt::Key_Exclam, M::NoModifier, 0, std::nullopt},
 };
 
-class ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard
+// Reads digits by key, or by their place on the keyboard.
+class ReadsDigitsByKeyOrByPlace
     : public ::testing::TestWithParam<ReadKeyRow> {};
 
-TEST_P(ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard, Row) {
+TEST_P(ReadsDigitsByKeyOrByPlace, Row) {
   const ReadKeyRow& r = GetParam();
   SCOPED_TRACE(r.label);
   EXPECT_EQ(ReadTableKey(r.key, r.mods, r.scan), r.want);
 }
-INSTANTIATE_TEST_SUITE_P(TableKeys, ReadsDigitsByKeyOrByTheirPlaceOnTheKeyboard, ::testing::ValuesIn(kReadKeyRows),
+INSTANTIATE_TEST_SUITE_P(TableKeys, ReadsDigitsByKeyOrByPlace, ::testing::ValuesIn(kReadKeyRows),
                          test::ByLabel());
 
 TEST(TableKeys, HandAndTableKeysReleaseOverTheMiddleOfTheirSlotOnly) {
@@ -140,9 +141,10 @@ const DrawKeyRow kDrawKeyRows[] = {{"key 1 picks the trump card", 1, 36},
                                    {"key 5", 5, 21},
                                    {"key 9 picks the top back", 9, 7}};
 
-class KeysPickInTheDrawThroughTheFormsHandlers : public ::testing::TestWithParam<DrawKeyRow> {};
+// Keys pick in the draw through the form's handlers.
+class KeysPickInTheDrawThroughTheForm : public ::testing::TestWithParam<DrawKeyRow> {};
 
-TEST_P(KeysPickInTheDrawThroughTheFormsHandlers, Row) {
+TEST_P(KeysPickInTheDrawThroughTheForm, Row) {
   const DrawKeyRow& r = GetParam();
   TMainForm f;
   ASSERT_TRUE(f.FormCreate(3));
@@ -153,7 +155,7 @@ TEST_P(KeysPickInTheDrawThroughTheFormsHandlers, Row) {
   EXPECT_EQ(f.data.MyPlayed, 1) << "the ace was not picked";
   EXPECT_TRUE(f.Button3.Visible);
 }
-INSTANTIATE_TEST_SUITE_P(TableKeys, KeysPickInTheDrawThroughTheFormsHandlers, ::testing::ValuesIn(kDrawKeyRows),
+INSTANTIATE_TEST_SUITE_P(TableKeys, KeysPickInTheDrawThroughTheForm, ::testing::ValuesIn(kDrawKeyRows),
                          test::ByLabel());
 
 TEST(TableKeys, KeysAnswerALeadThroughTheFormsHandlers) {

@@ -82,7 +82,9 @@ class PictureFailure : public testing::TestWithParam<FailureCase> {
   int ratio_ = 0, left_ = 0;
 };
 
-TEST_P(PictureFailure, IsToldWithNothingChangedAndPlayGoesOnOnceItCanBePainted) {
+// A picture that cannot be made is told with nothing changed, and play goes
+// on once it can be painted.
+TEST_P(PictureFailure, IsToldAndPlayGoesOn) {
   const FailureCase& c = GetParam();
   ASSERT_TRUE(form_.FormCreate(5));
   form_.mnStartClick();
@@ -138,7 +140,7 @@ TEST_P(PictureFailure, IsToldWithNothingChangedAndPlayGoesOnOnceItCanBePainted) 
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PictureFailure,
+    , PictureFailure,
     testing::Values(FailureCase{"first_use_at_ratio_1_once", Where::FirstUse, 1, 1},
                     FailureCase{"first_use_at_ratio_2_once", Where::FirstUse, 2, 1},
                     FailureCase{"first_use_at_ratio_1_twice", Where::FirstUse, 1, 2},

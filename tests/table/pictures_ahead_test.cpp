@@ -28,7 +28,8 @@ struct AheadCase {
 
 class PicturesAhead : public testing::TestWithParam<AheadCase> {};
 
-TEST_P(PicturesAhead, FormCreateHasWhatItWouldHavePaintedItself) {
+// FormCreate has what it would have painted itself.
+TEST_P(PicturesAhead, FormCreateHasWhatItWouldPaint) {
   const AheadCase& c = GetParam();
   TMainForm f(c.formRatio);
   auto ahead = TMainForm::FixedPicturesAhead::Start(c.aheadRatio);

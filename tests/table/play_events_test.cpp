@@ -163,9 +163,10 @@ const LeaveRow kLeaveRows[] = {
     {"close box after the verdict", Until::Verdict, Leave::CloseBox, {}},
 };
 
-class AMatchIsAbandonedOnlyWhenLeftBeforeItsVerdict : public ::testing::TestWithParam<LeaveRow> {};
+// A match is abandoned only when left before its verdict.
+class AbandonedIfUndecided : public ::testing::TestWithParam<LeaveRow> {};
 
-TEST_P(AMatchIsAbandonedOnlyWhenLeftBeforeItsVerdict, Row) {
+TEST_P(AbandonedIfUndecided, Row) {
   const LeaveRow& row = GetParam();
   TMainForm f;
   ASSERT_TRUE(f.FormCreate(3));
@@ -196,7 +197,7 @@ TEST_P(AMatchIsAbandonedOnlyWhenLeftBeforeItsVerdict, Row) {
   for (const std::string& w : row.abandoned) want.push_back(w + " " + panel1);
   EXPECT_EQ(abandoned, want) << "with panel 1 as it was when the match was left";
 }
-INSTANTIATE_TEST_SUITE_P(PlayListeners, AMatchIsAbandonedOnlyWhenLeftBeforeItsVerdict, ::testing::ValuesIn(kLeaveRows),
+INSTANTIATE_TEST_SUITE_P(PlayListeners, AbandonedIfUndecided, ::testing::ValuesIn(kLeaveRows),
                          test::ByLabel());
 
 }  // namespace

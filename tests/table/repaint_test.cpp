@@ -71,7 +71,8 @@ struct RepaintCase {
 
 class RepaintMidGame : public testing::TestWithParam<RepaintCase> {};
 
-TEST_P(RepaintMidGame, ShowsWhatPlayAtTheNewRatioShowsAndPlaysOnAlike) {
+// A repaint mid-game shows what play at the new ratio shows, and plays on alike.
+TEST_P(RepaintMidGame, ShowsAndPlaysAsAtTheNewRatio) {
   // One game per ratio played from the start, and one that keeps changing
   // its ratio; after every input it must match the game at its ratio.
   constexpr std::array<int, 3> Ratios{1, 2, 3};
@@ -166,9 +167,10 @@ struct CoverCase {
   std::function<void(Canvas& a, Canvas& b)> paint;
 };
 
-class ReplayOfCoveredDrawing : public testing::TestWithParam<CoverCase> {};
+// A replay of covered drawing equals painting at the ratio from the start.
+class CoveredDrawing : public testing::TestWithParam<CoverCase> {};
 
-TEST_P(ReplayOfCoveredDrawing, EqualsPaintingAtTheRatioFromTheStart) {
+TEST_P(CoveredDrawing, ReplaysAsPaintedAfresh) {
   PaintLog log, atThree;
   Canvas a(log, 0, 10, 8, 1), b(log, 1, 6, 6, 1);
   Canvas a3(atThree, 0, 10, 8, 3), b3(atThree, 1, 6, 6, 3);
@@ -188,7 +190,7 @@ void Solid(Canvas& c, QColor colour, int l, int t, int r, int b) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ReplayOfCoveredDrawing,
+    , CoveredDrawing,
     testing::Values(
         CoverCase{"hollow_frame_keeps_its_inside",
                   [](Canvas& a, Canvas&) {

@@ -64,10 +64,11 @@ const MakeMoveRow kMakeMoveRows[] = {
      "Your turn"},
 };
 
-class MakeMoveShowsTheSideToLeadFirstThenThreeAces
+// MakeMove shows the side to lead first, then three aces.
+class MakeMoveShowsLeaderThenAces
     : public TurnFlow, public ::testing::WithParamInterface<MakeMoveRow> {};
 
-TEST_P(MakeMoveShowsTheSideToLeadFirstThenThreeAces, Row) {
+TEST_P(MakeMoveShowsLeaderThenAces, Row) {
   const MakeMoveRow& r = GetParam();
   Deal(r.my, r.his, C(r.trumpCard), r.myMove);
   f.MakeMove();
@@ -87,7 +88,7 @@ TEST_P(MakeMoveShowsTheSideToLeadFirstThenThreeAces, Row) {
     EXPECT_EQ(f.data.MyPlayed > 0, r.myMove == 1) << r.name << ": only my lead lays cards";
   }
 }
-INSTANTIATE_TEST_SUITE_P(TurnFlow, MakeMoveShowsTheSideToLeadFirstThenThreeAces, ::testing::ValuesIn(kMakeMoveRows),
+INSTANTIATE_TEST_SUITE_P(TurnFlow, MakeMoveShowsLeaderThenAces, ::testing::ValuesIn(kMakeMoveRows),
                          [](const ::testing::TestParamInfo<MakeMoveRow>& p) {
                            const MakeMoveRow& r = p.param;
                            return test::RowName(r.name);
@@ -128,10 +129,11 @@ const EndMoveRow kEndMoveRows[] = {
     {"an empty text gives way", "", 1, "The trick is mine"},
 };
 
-class EndMoveWritesTheResultUnlessANoticeStands
+// EndMove writes the result unless a notice stands.
+class EndMoveWritesUnlessANoticeStands
     : public TurnFlow, public ::testing::WithParamInterface<EndMoveRow> {};
 
-TEST_P(EndMoveWritesTheResultUnlessANoticeStands, Row) {
+TEST_P(EndMoveWritesUnlessANoticeStands, Row) {
   const EndMoveRow& r = GetParam();
   f.HideButton3();
   f.PaintBoxOnMouseUp = nullptr;
@@ -143,7 +145,7 @@ TEST_P(EndMoveWritesTheResultUnlessANoticeStands, Row) {
   EXPECT_EQ(f.Button3OnClick, &TMainForm::EndParty);
   EXPECT_EQ(f.PaintBoxOnMouseUp, nullptr);
 }
-INSTANTIATE_TEST_SUITE_P(TurnFlow, EndMoveWritesTheResultUnlessANoticeStands, ::testing::ValuesIn(kEndMoveRows),
+INSTANTIATE_TEST_SUITE_P(TurnFlow, EndMoveWritesUnlessANoticeStands, ::testing::ValuesIn(kEndMoveRows),
                          ByLabel());
 
 struct CountersRow {

@@ -302,9 +302,9 @@ const CountersRow kCountersRows[] = {
     {"\"&New deal\" in the middle of a match", true, "I've got 8 points", "You've got 4 points"},
 };
 
-class TheDrawLeavesTheCountersAsTheDealStartLeftThem : public ::testing::TestWithParam<CountersRow> {};
+class TheDrawLeavesTheCounters : public ::testing::TestWithParam<CountersRow> {};
 
-TEST_P(TheDrawLeavesTheCountersAsTheDealStartLeftThem, Row) {
+TEST_P(TheDrawLeavesTheCounters, Row) {
   const CountersRow& r = GetParam();
   int draws = 0;
   for (uint64_t seed = 1; seed <= 12; ++seed) {
@@ -331,7 +331,7 @@ TEST_P(TheDrawLeavesTheCountersAsTheDealStartLeftThem, Row) {
   }
   EXPECT_GT(draws, 0) << "no seed opened the draw";
 }
-INSTANTIATE_TEST_SUITE_P(WhoFirstCounters, TheDrawLeavesTheCountersAsTheDealStartLeftThem,
+INSTANTIATE_TEST_SUITE_P(WhoFirstCounters, TheDrawLeavesTheCounters,
                          ::testing::ValuesIn(kCountersRows), test::ByLabel());
 
 TEST_F(WhoFirst, ContinueLeavesThePackAsAfterADeal) {

@@ -229,10 +229,10 @@ struct DrawRow {
 const DrawRow kDrawRows[] = {{"waiting for the pick", false}, {"both cards shown", true}};
 
 // Restart seeds that open the draw again and ones that do not.
-class NewDealDuringTheDrawStartsAfresh
+class NewDealInTheDrawStartsAfresh
     : public ::testing::TestWithParam<std::tuple<DrawRow, uint64_t>> {};
 
-TEST_P(NewDealDuringTheDrawStartsAfresh, Row) {
+TEST_P(NewDealInTheDrawStartsAfresh, Row) {
   const auto& [r, seed] = GetParam();
   TMainForm f;
   ASSERT_TRUE(f.FormCreate(8));
@@ -253,7 +253,7 @@ TEST_P(NewDealDuringTheDrawStartsAfresh, Row) {
   EXPECT_TRUE(p.problems.empty() && again.problems.empty()) << Join(p.problems) << Join(again.problems);
 }
 INSTANTIATE_TEST_SUITE_P(
-    WholeMatch, NewDealDuringTheDrawStartsAfresh,
+    WholeMatch, NewDealInTheDrawStartsAfresh,
     ::testing::Combine(::testing::ValuesIn(kDrawRows), ::testing::Values(3u, 4u, 5u, 6u)),
     [](const ::testing::TestParamInfo<std::tuple<DrawRow, uint64_t>>& p) {
       return test::RowName(std::string(std::get<0>(p.param).label) + " restart seed " +
