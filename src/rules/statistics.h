@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/translatable.h"
+
 namespace vesk {
 
 struct Statistics {
@@ -28,9 +30,6 @@ struct StatisticsFigure {
   int32_t least;
   const char* label;
 };
-
-// Marks a label for the translators; the dialog reads it translated.
-#define VESK_TRANSLATE_NOOP(context, text) text
 
 // Every figure, in the order they are kept.
 inline constexpr StatisticsFigure StatisticsFigures[] = {

@@ -173,7 +173,7 @@ std::string_view Trimmed(std::string_view s) {
 IniFile::IniFile(std::string bytes) : bytes_(std::move(bytes)) { Parse(); }
 
 void IniFile::Parse() {
-  damage_.clear();
+  damage_ = {};
   entries_.clear();
   headers_.clear();
   const std::string& s = bytes_;
@@ -190,8 +190,8 @@ void IniFile::Parse() {
       if (s[counted] == '\n' || (s[counted] == '\r' && (counted + 1 == s.size() || s[counted + 1] != '\n'))) ++line;
     return line;
   };
-  auto damaged = [this](int at, const std::string& what) {
-    if (damage_.empty()) damage_ = "line " + std::to_string(at) + " " + what;
+  auto damaged = [this](int at, DamagedLine::Kind kind) {
+    if (damage_.empty()) damage_ = {kind, at};
   };
   std::string group;
   size_t pos = s.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
@@ -200,7 +200,7 @@ void IniFile::Parse() {
     const std::string_view text(s.data() + begin, length);
     if (text.front() == '[') {
       const size_t close = text.find(']');
-      if (close == std::string_view::npos) damaged(lineOf(begin), "opens a group with \"[\" but has no \"]\".");
+      if (close == std::string_view::npos) damaged(lineOf(begin), DamagedLine::GroupNotClosed);
       const std::string_view name = Trimmed(text.substr(1, close == std::string_view::npos ? text.size() - 1 : close - 1));
       // As QSettings has it: "[]" is a group without a name, not [General].
       if (SameLetters(name, "general"))
@@ -213,7 +213,7 @@ void IniFile::Parse() {
       continue;
     }
     if (equals == std::string::npos) {
-      damaged(lineOf(begin), "is neither a group, a value nor a comment: it has no \"=\".");
+      damaged(lineOf(begin), DamagedLine::LineWithoutSign);
       continue;
     }
     Entry e;

@@ -30,6 +30,13 @@ class IniFile {
     size_t lineEnd = 0;      // past its line end ("\n", "\r\n" or "\r"), or the file's end
     int line = 0;            // counted from 1
   };
+  // The first line that does not read by the rules.
+  struct DamagedLine {
+    enum Kind { None, LineWithoutSign, GroupNotClosed } kind = None;
+    int line = 0;  // counted from 1
+    bool empty() const { return kind == None; }
+    bool operator==(const DamagedLine&) const = default;
+  };
   // A value as QSettings reads it.
   struct Value {
     std::string text;  // lists joined with ", "
@@ -39,8 +46,8 @@ class IniFile {
   explicit IniFile(std::string bytes);
 
   const std::string& Bytes() const { return bytes_; }
-  // Empty when every line reads by the rules; else what is wrong, naming the line.
-  const std::string& Damage() const { return damage_; }
+  // Empty when every line reads by the rules.
+  const DamagedLine& Damage() const { return damage_; }
   const std::vector<Entry>& Entries() const { return entries_; }
   // Every entry of the key, in the order of the file.
   std::vector<const Entry*> Find(std::string_view key) const;
@@ -59,7 +66,7 @@ class IniFile {
   size_t InsertionPoint(const std::string& group, bool& found) const;
   std::string LineEnd() const;
   std::string bytes_;
-  std::string damage_;
+  DamagedLine damage_;
   std::vector<Entry> entries_;
   // Where each group's header line ends, for a group without keys yet; by group as in Entry.
   std::vector<std::pair<std::string, size_t>> headers_;

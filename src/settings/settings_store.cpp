@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <system_error>
 #include <thread>
 
 #include "rules/product.h"
@@ -19,8 +18,6 @@
 namespace vesk {
 
 namespace {
-
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string FullName(const SettingKey& key) {
   return key.group.empty() ? std::string(key.name) : std::string(key.group) + "/" + std::string(key.name);
@@ -33,17 +30,6 @@ bool LooksWhole(const QString& s) {
   for (; i < s.size(); ++i)
     if (s[i] < u'0' || s[i] > u'9') return false;
   return true;
-}
-
-// "1, 2 and 3".
-template <class Numbers>
-std::string Listed(const Numbers& values) {
-  std::string out;
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) out += i + 1 == values.size() ? " and " : ", ";
-    out += std::to_string(values[i]);
-  }
-  return out;
 }
 
 // Long enough to recognise, short enough for a message box.
@@ -64,31 +50,24 @@ SettingValue SettingsSnapshot::Get(const SettingKey& key) const {
   r.stored = true;
   const auto repeated = repeated_.find(name);
   const QString text = QString::fromStdString(it->second).trimmed();
-  const std::string in = key.group.empty() ? " in" : " in the group " + Quoted(std::string(key.group)) + " of";
-  const std::string where = "The value " + Quoted(std::string(key.name)) + in + " the settings file " +
-                            Quoted(path_) + " is " +
-                            Quoted(QString::fromStdString(it->second).left(ShownLength).toStdString());
-  if (repeated != repeated_.end()) {
-    r.problem = "The value " + Quoted(std::string(key.name)) + in + " the settings file " + Quoted(path_) +
-                " is written more than once, on lines " + Listed(repeated->second) +
-                ": the program cannot tell which one holds.";
+  auto problem = [&](SettingsProblem::Kind kind, std::vector<int64_t> numbers) {
+    r.problem.kind = kind;
+    r.problem.file = path_;
+    r.problem.group = key.group;
+    r.problem.name = key.name;
+    r.problem.written = QString::fromStdString(it->second).left(ShownLength).toStdString();
+    r.problem.numbers = std::move(numbers);
     return r;
-  }
-  if (lists_.contains(name) || !LooksWhole(text)) {
-    r.problem = where + ", which is not a whole number.";
-    return r;
-  }
+  };
+  using Kind = SettingsProblem::Kind;
+  if (repeated != repeated_.end())
+    return problem(Kind::WrittenTwice, std::vector<int64_t>(repeated->second.begin(), repeated->second.end()));
+  if (lists_.contains(name) || !LooksWhole(text)) return problem(Kind::NotWhole, {});
   bool ok = false;
   const qlonglong n = text.toLongLong(&ok);
-  if (!ok || n < key.min || n > key.max) {
-    r.problem = where + ", which is out of range: it must be from " + std::to_string(key.min) + " to " +
-                std::to_string(key.max) + ".";
-    return r;
-  }
-  if (!key.oneOf.empty() && std::find(key.oneOf.begin(), key.oneOf.end(), n) == key.oneOf.end()) {
-    r.problem = where + ", which is not one of " + Listed(key.oneOf) + ".";
-    return r;
-  }
+  if (!ok || n < key.min || n > key.max) return problem(Kind::OutOfRange, {key.min, key.max});
+  if (!key.oneOf.empty() && std::find(key.oneOf.begin(), key.oneOf.end(), n) == key.oneOf.end())
+    return problem(Kind::NotAllowed, std::vector<int64_t>(key.oneOf.begin(), key.oneOf.end()));
   r.value = n;
   return r;
 }
@@ -110,13 +89,6 @@ std::string UserFile() {
 // Cleaned as QSettings cleans it: no "." or ".." left, nor "//".
 std::string Absolute(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
-}
-
-// The system's own words for a failure (strerror's, without its race
-// between threads).
-std::string Reason(int error) {
-  if (error == ELOOP) return "it is a symbolic link, which the program does not follow";
-  return std::generic_category().message(error);
 }
 
 // A descriptor closed when it goes out of scope.
@@ -143,7 +115,7 @@ class Held {
 }  // namespace
 
 struct SettingsStore::Contents {
-  std::string problem;  // why it could not be read
+  SettingsProblem problem;  // why it could not be read
   std::string bytes;
   bool exists = false;
   mode_t mode = 0600;
@@ -161,21 +133,30 @@ SettingsStore::SettingsStore(const std::string& iniPath, FileSystem& files) : fi
 
 SettingsStore::~SettingsStore() = default;
 
+SettingsProblem SettingsStore::Problem(SettingsProblem::Kind kind, int error, std::string place) const {
+  SettingsProblem p;
+  p.kind = kind;
+  p.file = path_;
+  p.place = std::move(place);
+  p.error = error;
+  return p;
+}
+
 SettingsStore::Contents SettingsStore::ReadFile(int folder) const {
+  using Kind = SettingsProblem::Kind;
   Contents c;
-  const std::string unreadable = "The settings file " + Quoted(path_) + " could not be read: ";
   Held file(files_);
   if (const int e = files_.OpenToRead(folder, name_, file.fd); e != 0) {
-    if (e != ENOENT) c.problem = unreadable + Reason(e) + ".";
+    if (e != ENOENT) c.problem = Problem(Kind::NotRead, e);
     return c;
   }
   FileStatus status;
   if (const int e = files_.Status(file.fd, status); e != 0) {
-    c.problem = unreadable + Reason(e) + ".";
+    c.problem = Problem(Kind::NotRead, e);
     return c;
   }
   if (status.kind != FileStatus::File) {
-    c.problem = unreadable + (status.kind == FileStatus::Folder ? "it is a folder, not a file." : "it is not a plain file.");
+    c.problem = Problem(status.kind == FileStatus::Folder ? Kind::IsFolder : Kind::NotPlainFile);
     return c;
   }
   c.exists = true;
@@ -184,7 +165,7 @@ SettingsStore::Contents SettingsStore::ReadFile(int folder) const {
   for (;;) {
     size_t got = 0;
     if (const int e = files_.Read(file.fd, buffer, sizeof buffer, got); e != 0) {
-      c.problem = unreadable + Reason(e) + ".";
+      c.problem = Problem(Kind::NotRead, e);
       return c;
     }
     if (got == 0) break;
@@ -202,7 +183,10 @@ SettingsSnapshot SettingsStore::Snapshot(const Contents& contents) const {
   }
   const IniFile ini(contents.bytes);
   if (!ini.Damage().empty()) {
-    snap.problem_ = "The settings file " + Quoted(path_) + " is damaged and could not be read: " + ini.Damage();
+    snap.problem_ = Problem(ini.Damage().kind == IniFile::DamagedLine::GroupNotClosed
+                                ? SettingsProblem::Kind::GroupNotClosed
+                                : SettingsProblem::Kind::LineWithoutSign);
+    snap.problem_.numbers = {ini.Damage().line};
     return snap;
   }
   for (const IniFile::Entry& e : ini.Entries()) {
@@ -224,18 +208,16 @@ SettingsSnapshot SettingsStore::Read() const {
   if (const int e = files_.OpenFolder(folder_, folder.fd); e != 0) {
     Contents none;
     // No folder yet, or a file where a folder of the path should be: no settings file either.
-    if (e != ENOENT && e != ENOTDIR)
-      none.problem = "The settings file " + Quoted(path_) + " could not be read: its folder " + Quoted(folder_) +
-                     " could not be opened: " + Reason(e) + ".";
+    if (e != ENOENT && e != ENOTDIR) none.problem = Problem(SettingsProblem::Kind::FolderNotOpened, e, folder_);
     return Snapshot(none);
   }
   return Snapshot(ReadFile(folder.fd));
 }
 
-std::string SettingsStore::Update(const Change& change) const { return Update(change, lockWait_); }
+SettingsProblem SettingsStore::Update(const Change& change) const { return Update(change, lockWait_); }
 
-std::string SettingsStore::Update(const Change& change, std::chrono::milliseconds wait) const {
-  const std::string cannot = "The settings file " + Quoted(path_) + " could not be written: ";
+SettingsProblem SettingsStore::Update(const Change& change, std::chrono::milliseconds wait) const {
+  using Kind = SettingsProblem::Kind;
   Held folder(files_);
   int e = files_.OpenFolder(folder_, folder.fd);
   if (e == ENOENT) {
@@ -245,23 +227,22 @@ std::string SettingsStore::Update(const Change& change, std::chrono::millisecond
       at = folder_.find('/', at + 1);
       const std::string level = folder_.substr(0, at);
       if (const int made = files_.MakeFolder(level); made != 0 && made != EEXIST)
-        return cannot + "its folder " + Quoted(level) + " could not be made: " + Reason(made) + ".";
+        return Problem(Kind::FolderNotMade, made, level);
     } while (at != std::string::npos);
     e = files_.OpenFolder(folder_, folder.fd);
   }
-  if (e != 0) return cannot + "its folder " + Quoted(folder_) + " could not be opened: " + Reason(e) + ".";
+  if (e != 0) return Problem(Kind::FolderNotWritten, e, folder_);
 
   // Our own lock file: QSettings' "<file>.lock" and the "<file>.update-lock"
   // of earlier versions are left alone, whatever is at them.
   const std::string lockName = name_ + LockSuffix;
   Held lock(files_);
   if ((e = files_.OpenOrMake(folder.fd, lockName, lock.fd)) != 0)
-    return cannot + "its lock file " + Quoted(LockPath()) + " could not be opened: " + Reason(e) + ".";
+    return Problem(Kind::LockNotOpened, e, LockPath());
   FileStatus lockStatus;
   if ((e = files_.Status(lock.fd, lockStatus)) != 0)
-    return cannot + "its lock file " + Quoted(LockPath()) + " could not be looked at: " + Reason(e) + ".";
-  if (lockStatus.kind != FileStatus::File)
-    return cannot + "its lock file " + Quoted(LockPath()) + " is not a plain file.";
+    return Problem(Kind::LockNotLookedAt, e, LockPath());
+  if (lockStatus.kind != FileStatus::File) return Problem(Kind::LockNotPlainFile, 0, LockPath());
   // Two locks in turn: byte 1 is held for the whole read and write; byte 0
   // only while waiting for it. A copy that has just let go of byte 1 must
   // queue on byte 0 behind the one already waiting, so one copy writing in
@@ -269,12 +250,14 @@ std::string SettingsStore::Update(const Change& change, std::chrono::millisecond
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (const int byte : {0, 1}) {
     while ((e = files_.TryLock(lock.fd, byte)) == EWOULDBLOCK) {
-      if (std::chrono::steady_clock::now() >= deadline)
-        return cannot + "another copy of the program has kept it locked (" + Quoted(LockPath()) +
-               ") for longer than " + std::to_string(wait.count()) + " ms.";
+      if (std::chrono::steady_clock::now() >= deadline) {
+        SettingsProblem held = Problem(Kind::LockHeld, 0, LockPath());
+        held.numbers = {static_cast<int64_t>(wait.count())};
+        return held;
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (e != 0) return cannot + "its lock file " + Quoted(LockPath()) + " could not be locked: " + Reason(e) + ".";
+    if (e != 0) return Problem(Kind::LockNotTaken, e, LockPath());
   }
   files_.Unlock(lock.fd, 0);
 
@@ -282,7 +265,7 @@ std::string SettingsStore::Update(const Change& change, std::chrono::millisecond
   const SettingsSnapshot now = Snapshot(old);
   if (!now.Problem().empty()) return now.Problem();
   SettingChanges changes;
-  if (std::string stop = change(now, changes); !stop.empty()) return stop;
+  if (SettingsProblem stop = change(now, changes); !stop.empty()) return stop;
   if (changes.Empty()) return {};
   IniFile ini(old.bytes);
   for (const auto& [key, value] : changes.set_) {
@@ -294,12 +277,12 @@ std::string SettingsStore::Update(const Change& change, std::chrono::millisecond
   if (ini.Bytes() == old.bytes) return {};
   // A file this user may not write (read-only, or another's) stays as it
   // is, though the folder would let it be replaced.
-  if (old.exists && (e = files_.MayWrite(folder.fd, name_)) != 0) return cannot + Reason(e) + ".";
+  if (old.exists && (e = files_.MayWrite(folder.fd, name_)) != 0) return Problem(Kind::NotWritten, e);
   return Write(folder.fd, old, ini.Bytes());
 }
 
-std::string SettingsStore::Write(int folder, const Contents& old, const std::string& bytes) const {
-  const std::string cannot = "The settings file " + Quoted(path_) + " could not be written: ";
+SettingsProblem SettingsStore::Write(int folder, const Contents& old, const std::string& bytes) const {
+  using Kind = SettingsProblem::Kind;
   // New copies left by a copy killed while writing. Under the lock no other
   // copy is writing one; a name taken by something else (a folder) is left.
   const std::string ours = name_ + NewCopySuffix;
@@ -320,11 +303,11 @@ std::string SettingsStore::Write(int folder, const Contents& old, const std::str
     copy = ours + std::to_string(getpid()) + "-" + std::to_string(made++);
     e = files_.MakeNew(folder, copy, old.exists ? old.mode : 0600, file.fd);
   }
-  if (e != 0) return cannot + "a new copy of it could not be made in its folder: " + Reason(e) + ".";
+  if (e != 0) return Problem(Kind::NewCopyNotMade, e);
   auto failed = [&](int error) {
     if (file.fd >= 0) file.Close();
     files_.Remove(folder, copy);
-    return cannot + Reason(error) + ".";
+    return Problem(Kind::NotWritten, error);
   };
   for (size_t done = 0; done < bytes.size();) {
     size_t put = 0;

@@ -16,12 +16,12 @@
 //
 //   // Read-modify-write: the file is read again under a lock that other
 //   // copies of the program also take, the callback decides, then the
-//   // changes are written in one go. Returns "" or what went wrong.
-//   std::string failure = store.Update([](const SettingsSnapshot& s, SettingChanges& c) {
+//   // changes are written in one go. Returns no problem or what went wrong.
+//   SettingsProblem failure = store.Update([](const SettingsSnapshot& s, SettingChanges& c) {
 //     const SettingValue v = s.Get(Won);
 //     if (!v.problem.empty()) return v.problem;  // refuse: nothing is written
 //     c.Set(Won, *v.value + 1);
-//     return std::string();
+//     return SettingsProblem();
 //   });
 //
 // What the store promises:
@@ -43,8 +43,9 @@
 //   that are not UTF-8) stays as it was.
 // - Nothing is written outside the file's folder: the file, its lock and its
 //   new copies are never reached through a symbolic link.
-// - Every message names the file and the reason; a value problem also names
-//   the value as it is written in the file. A key written twice is a value
+// - Every problem names the file and the reason; a value problem also names
+//   the value as it is written in the file. The store tells problems as
+//   SettingsProblem, which the ui says in the player's language. A key written twice is a value
 //   problem, until an Update sets or removes it.
 // A snapshot whose file was damaged still answers Get(): each key then reads
 // as its default with the file's problem, so callers need one check only.
@@ -60,6 +61,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "settings/settings_problem.h"
 
 namespace vesk {
 
@@ -79,7 +82,7 @@ struct SettingKey {
 struct SettingValue {
   std::optional<int64_t> value;  // the stored value, else the key's fallback
   bool stored = false;           // the file holds this key (good or bad)
-  std::string problem;           // empty when the value is good; then value is fallback
+  SettingsProblem problem;       // empty when the value is good; else value is the fallback
 };
 
 // The whole file as it was read at one moment.
@@ -87,14 +90,14 @@ class SettingsSnapshot {
  public:
   // Empty when the file read cleanly (a missing file reads cleanly, as empty);
   // else why it could not be read, naming the file.
-  const std::string& Problem() const { return problem_; }
+  const SettingsProblem& Problem() const { return problem_; }
   const std::string& Path() const { return path_; }
   SettingValue Get(const SettingKey& key) const;
 
  private:
   friend class SettingsStore;
   std::string path_;
-  std::string problem_;
+  SettingsProblem problem_;
   std::map<std::string, std::string, std::less<>> values_;  // "Group/Name" or "Name": text as read
   std::set<std::string, std::less<>> lists_;                 // keys whose value is a list
   std::map<std::string, std::vector<int>, std::less<>> repeated_;  // keys written more than once: their lines
@@ -127,12 +130,12 @@ class SettingsStore {
   // Reads the whole file now. Never writes.
   SettingsSnapshot Read() const;
   // Locks, reads the whole file, lets change decide, writes what it set and
-  // unlocks. change returns "" to go on or a message to stop: then nothing is
-  // written and that message is returned. Also "" when nothing was set.
-  using Change = std::function<std::string(const SettingsSnapshot&, SettingChanges&)>;
-  std::string Update(const Change& change) const;
+  // unlocks. change returns no problem to go on or one to stop: then nothing
+  // is written and that problem is returned. No problem when nothing was set.
+  using Change = std::function<SettingsProblem(const SettingsSnapshot&, SettingChanges&)>;
+  SettingsProblem Update(const Change& change) const;
   // The same, waiting for the lock as long as wait, not as SetLockWait says.
-  std::string Update(const Change& change, std::chrono::milliseconds wait) const;
+  SettingsProblem Update(const Change& change, std::chrono::milliseconds wait) const;
 
   // How long Update waits for another copy to let go of the lock.
   void SetLockWait(std::chrono::milliseconds wait) { lockWait_ = wait; }
@@ -146,7 +149,9 @@ class SettingsStore {
   struct Contents;
   Contents ReadFile(int folder) const;
   SettingsSnapshot Snapshot(const Contents& contents) const;
-  std::string Write(int folder, const Contents& old, const std::string& bytes) const;
+  SettingsProblem Write(int folder, const Contents& old, const std::string& bytes) const;
+  // Of this file, the rest filled in.
+  SettingsProblem Problem(SettingsProblem::Kind kind, int error = 0, std::string place = {}) const;
   FileSystem& files_;
   std::string path_;
   std::string folder_;  // path_ up to its last "/"

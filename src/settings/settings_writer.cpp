@@ -55,14 +55,14 @@ std::vector<std::string> SettingsWriter::Unwritten() const {
   return out;
 }
 
-std::string SettingsWriter::LastFailure() const {
+SettingsProblem SettingsWriter::LastFailure() const {
   const std::lock_guard<std::mutex> hold(mutex_);
   return lastFailure_;
 }
 
-SettingsWriter::Outcome SettingsWriter::Attempt(const Item& item, std::string& why) const {
+SettingsWriter::Outcome SettingsWriter::Attempt(const Item& item, SettingsProblem& why) const {
   bool decided = false;
-  std::string refusal;
+  SettingsProblem refusal;
   why = store_.Update(
       [&](const SettingsSnapshot& now, SettingChanges& changes) {
         decided = true;
@@ -99,14 +99,14 @@ void SettingsWriter::WriteQueued(std::unique_lock<std::mutex>& hold) {
     // Only the writing thread pops, and a deque's push_back leaves the front where it is.
     const Item& item = queue_.front();
     hold.unlock();
-    std::string why;
+    SettingsProblem why;
     const Outcome outcome = Attempt(item, why);
     hold.lock();
     Done done = item.done;
     if (outcome == Outcome::Kept) {
       lastFailure_ = why;
     } else {
-      lastFailure_.clear();
+      lastFailure_ = {};
       queue_.pop_front();
     }
     hold.unlock();

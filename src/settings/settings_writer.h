@@ -10,8 +10,8 @@
 //
 //   SettingsWriter writer(store);
 //   writer.Queue("the zoom",
-//                [](const SettingsSnapshot&, SettingChanges& c) { c.Set(ZoomKey, 150); return std::string(); },
-//                [](SettingsWriter::Outcome o, const std::string& why) { ... });  // on the worker
+//                [](const SettingsSnapshot&, SettingChanges& c) { c.Set(ZoomKey, 150); return SettingsProblem(); },
+//                [](SettingsWriter::Outcome o, const SettingsProblem& why) { ... });  // on the worker
 //
 // Each change decides on the file as it stands when it is written, under the
 // store's lock: a change that counts adds to what is there then, so nothing
@@ -38,7 +38,7 @@ class SettingsWriter {
     Kept,     // the file could not take it: still queued, tried again later
   };
   // Told on the worker thread after every attempt, with the reason when not written.
-  using Done = std::function<void(Outcome, const std::string& why)>;
+  using Done = std::function<void(Outcome, const SettingsProblem& why)>;
 
   explicit SettingsWriter(const SettingsStore& store);
   // Off the GUI thread a write may wait for another copy's lock longer than
@@ -58,9 +58,9 @@ class SettingsWriter {
   // everything queued has been written or refused.
   bool Flush();
   // What is still queued, in order, and why the change first in line could
-  // not be written at its last try ("" when it has not failed).
+  // not be written at its last try (no problem when it has not failed).
   std::vector<std::string> Unwritten() const;
-  std::string LastFailure() const;
+  SettingsProblem LastFailure() const;
 
  private:
   struct Item {
@@ -74,14 +74,14 @@ class SettingsWriter {
   // Without a worker: the caller's thread writes, unless a write is under way on it.
   void WriteInline(std::unique_lock<std::mutex>& hold);
   // One store update for the item; why holds the reason when not written.
-  Outcome Attempt(const Item& item, std::string& why) const;
+  Outcome Attempt(const Item& item, SettingsProblem& why) const;
 
   const SettingsStore& store_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;  // a try is asked for, or the writer stops
   std::condition_variable idle_;  // a try is over
   std::deque<Item> queue_;        // the front may be under way; only the worker pops
-  std::string lastFailure_;  // of the front, kept
+  SettingsProblem lastFailure_;  // of the front, kept
   bool asked_ = false;  // a try is asked for and not yet begun
   bool busy_ = false;   // a try is under way
   bool stop_ = false;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 
+#include "ui/settings_text.h"
+
 namespace vesk {
 
 int32_t NextStartCount(std::optional<int32_t> stored) {
@@ -25,14 +27,14 @@ void QueueStartCount(SettingsWriter& writer, std::function<void(const StartCount
         *n = NextStartCount(stored.value ? std::optional<int32_t>(static_cast<int32_t>(*stored.value))
                                          : std::nullopt);
         changes.Set(StartCountKey, *n);
-        return std::string();
+        return SettingsProblem();
       },
-      [n, done = std::move(done)](SettingsWriter::Outcome outcome, const std::string& why) {
+      [n, done = std::move(done)](SettingsWriter::Outcome outcome, const SettingsProblem& why) {
         if (!done) return;
         if (outcome == SettingsWriter::Outcome::Written)
           done({*n, {}, false});
         else
-          done({std::nullopt, why, outcome == SettingsWriter::Outcome::Kept});
+          done({std::nullopt, SettingsText(why), outcome == SettingsWriter::Outcome::Kept});
       });
 }
 

@@ -32,7 +32,7 @@ struct FormShowSteps {
 // when it can be, on the counter as the file holds it then.
 struct StartCountStep {
   std::optional<int32_t> written;
-  std::string failure;  // empty when written
+  std::string failure;  // why not, in the player's language; empty when written
   bool kept = false;
 };
 

@@ -22,6 +22,7 @@
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/opponent_choice.h"
+#include "ui/settings_text.h"
 #include "ui/statistics_dlg.h"
 #include "ui/statistics_keeper.h"
 #include "ui/zoom.h"
@@ -94,7 +95,7 @@ bool Program::Create() {
                                                "The zoom could not be restored.\n\n%1\n\nThe table is shown at "
                                                "100 %, and the file is left as it is until you choose a zoom in "
                                                "the \"View\" menu: that zoom then takes the value's place.")
-                       .arg(QString::fromStdString(zoom.problem))
+                       .arg(QString::fromStdString(SettingsText(zoom.problem)))
                        .toStdString();
   const int percent = zoom.problem.empty() && zoom.value ? static_cast<int>(*zoom.value) : 100;
   const SettingValue opponent = settings.Get(OpponentKey);
@@ -104,7 +105,7 @@ bool Program::Create() {
                                                    "computer plays, and the file is left as it is until you choose "
                                                    "an opponent in the \"Game\" menu: that choice then takes the "
                                                    "value's place.")
-                           .arg(QString::fromStdString(opponent.problem))
+                           .arg(QString::fromStdString(SettingsText(opponent.problem)))
                            .toStdString();
   const Opponent chosen =
       opponent.problem.empty() && opponent.value ? OpponentOf(*opponent.value) : Opponent::Standard;
@@ -193,13 +194,13 @@ void Program::End() {
                                          : QCoreApplication::translate("Messages", ", ")) +
                  QCoreApplication::translate("Messages", lost[i].c_str());
   }
-  const std::string why = writer_->LastFailure();
+  const SettingsProblem why = writer_->LastFailure();
   std::fprintf(stderr, "vesk: not written to the settings file, lost as the program ends: %s. %s\n", list.c_str(),
-               why.c_str());
+               why.Text().c_str());
   Message(QCoreApplication::translate("Messages",
                                       "Some changes could not be written to the settings file and are lost as the "
                                       "program ends: %1.\n\n%2")
-              .arg(shownList, QString::fromStdString(why))
+              .arg(shownList, QString::fromStdString(SettingsText(why)))
               .toStdString());
 }
 
@@ -243,8 +244,8 @@ constexpr ChoiceTexts OpponentTexts{
                       "The opponent could not be kept.\n\n%1\n\nNothing in the settings has been changed."),
 };
 
-std::string Translated(const char* text, const std::string& why) {
-  return QCoreApplication::translate("Messages", text).arg(QString::fromStdString(why)).toStdString();
+std::string Translated(const char* text, const SettingsProblem& why) {
+  return QCoreApplication::translate("Messages", text).arg(QString::fromStdString(SettingsText(why))).toStdString();
 }
 
 }  // namespace
@@ -258,9 +259,9 @@ void Program::KeepChoice(const ChoiceTexts& texts, const SettingKey& key, int64_
       texts.what,
       [&key, value](const SettingsSnapshot&, SettingChanges& changes) {
         changes.Set(key, value);  // over a bad value too: the player has chosen
-        return std::string();
+        return SettingsProblem();
       },
-      [this, &texts, &notKeptTold](SettingsWriter::Outcome outcome, const std::string& why) {
+      [this, &texts, &notKeptTold](SettingsWriter::Outcome outcome, const SettingsProblem& why) {
         if (outcome == SettingsWriter::Outcome::Written) return;
         OnGuiThread([this, &texts, &notKeptTold, outcome, why] {
           if (outcome == SettingsWriter::Outcome::Kept) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/settings_text.h"
+
 namespace vesk {
 
 namespace {
@@ -29,13 +31,21 @@ void SetAll(std::string_view group, const Statistics& s, SettingChanges& changes
   for (const StatisticsFigure& f : StatisticsFigures) changes.Set(StatisticsKey(f, group), s.*f.member);
 }
 
+// The file's problem, else the first figure's: none when every figure reads.
+SettingsProblem FirstProblem(const SettingsSnapshot& snapshot, std::string_view group) {
+  if (!snapshot.Problem().empty()) return snapshot.Problem();
+  for (const StatisticsFigure& f : StatisticsFigures)
+    if (SettingValue v = snapshot.Get(StatisticsKey(f, group)); !v.problem.empty()) return v.problem;
+  return {};
+}
+
 }  // namespace
 
 StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot, std::string_view group) {
   StatisticsReading r;
   if (!snapshot.Problem().empty()) {
     for (const StatisticsFigure& f : StatisticsFigures) r.unreadable.emplace_back(f.name);
-    r.problem = snapshot.Problem() + "\n" + FileNotCounted();
+    r.problem = SettingsText(snapshot.Problem()) + "\n" + FileNotCounted();
     return r;
   }
   std::string problems;
@@ -43,7 +53,7 @@ StatisticsReading ReadStatistics(const SettingsSnapshot& snapshot, std::string_v
     const SettingValue v = snapshot.Get(StatisticsKey(f, group));
     if (!v.problem.empty()) {
       r.unreadable.emplace_back(f.name);
-      problems += v.problem + "\n";
+      problems += SettingsText(v.problem) + "\n";
       continue;
     }
     r.figures.*f.member = static_cast<int32_t>(v.value.value_or(0));
@@ -56,20 +66,20 @@ StatisticsReading StatisticsKeeper::Read() const {
   StatisticsReading r = ReadStatistics(writer_.Store().Read(), group_);
   if (!r.problem.empty()) return r;
   const std::vector<std::string> left = writer_.Unwritten();
-  const std::string failure = writer_.LastFailure();
+  const SettingsProblem failure = writer_.LastFailure();
   if (!failure.empty() && std::find(left.begin(), left.end(), KeptName) != left.end())
     r.problem = QCoreApplication::translate("Statistics",
                                             "Changes to the statistics could not be written yet: they are kept, "
                                             "and written as soon as the settings file can be written.")
                     .toStdString() +
-                "\n" + failure;
+                "\n" + SettingsText(failure);
   return r;
 }
 
 void StatisticsKeeper::Queue(SettingsStore::Change change, SettingsWriter::Done done) {
   writer_.Queue(KeptName, std::move(change),
-                [kept = kept_, done = std::move(done)](SettingsWriter::Outcome outcome, const std::string& why) {
-                  if (outcome == SettingsWriter::Outcome::Kept && kept) kept(why);
+                [kept = kept_, done = std::move(done)](SettingsWriter::Outcome outcome, const SettingsProblem& why) {
+                  if (outcome == SettingsWriter::Outcome::Kept && kept) kept(SettingsText(why));
                   if (done) done(outcome, why);
                 });
 }
@@ -77,10 +87,9 @@ void StatisticsKeeper::Queue(SettingsStore::Change change, SettingsWriter::Done 
 void StatisticsKeeper::Record(const StatisticsChange& change) {
   // Refused only when the figures do not read: the dialog tells that already.
   Queue([change, group = group_](const SettingsSnapshot& now, SettingChanges& changes) {
-    const StatisticsReading r = ReadStatistics(now, group);
-    if (!r.problem.empty()) return r.problem;
-    SetAll(group, Applied(r.figures, change), changes);
-    return std::string();
+    if (SettingsProblem problem = FirstProblem(now, group); !problem.empty()) return problem;
+    SetAll(group, Applied(ReadStatistics(now, group).figures, change), changes);
+    return SettingsProblem();
   });
 }
 
@@ -94,12 +103,12 @@ std::shared_future<std::string> StatisticsKeeper::Reset(std::function<void()> tr
   Queue(
       [group = group_](const SettingsSnapshot&, SettingChanges& changes) {
         SetAll(group, Statistics{}, changes);
-        return std::string();
+        return SettingsProblem();
       },
-      [told, tried = std::move(tried)](SettingsWriter::Outcome o, const std::string& why) {
+      [told, tried = std::move(tried)](SettingsWriter::Outcome o, const SettingsProblem& why) {
         if (told->told) return;
         told->told = true;
-        told->promise.set_value(o == SettingsWriter::Outcome::Refused ? why : std::string());
+        told->promise.set_value(o == SettingsWriter::Outcome::Refused ? SettingsText(why) : std::string());
         if (tried) tried();
       });
   return outcome;

@@ -137,8 +137,8 @@ TEST_P(HandEditedFiles, KeepEveryByteTheProgramDoesNotOwn) {
       else
         c.Remove(*change.key);
     }
-    return std::string();
-  }),
+    return SettingsProblem();
+  }).Text(),
             "");
   QFile f(QString::fromStdString(path));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -187,7 +187,7 @@ TEST_P(ReadsAsQSettings, Row) {
   const IniFile ini(GetParam().text.toStdString());
   const QtReading qt = ReadByQt(GetParam().text);
   EXPECT_EQ(ReadByUs(ini), qt.values);
-  EXPECT_EQ(!ini.Damage().empty(), qt.damaged) << ini.Damage();
+  EXPECT_EQ(!ini.Damage().empty(), qt.damaged) << "damaged on line " << ini.Damage().line;
 }
 INSTANTIATE_TEST_SUITE_P(Rows, ReadsAsQSettings, ::testing::ValuesIn(kReadRows), test::ByLabel());
 
@@ -217,11 +217,13 @@ TEST(IniFile, RandomFilesReadAsQSettingsReadsThem) {
 }
 
 TEST(IniFile, DamageNamesItsLine) {
-  EXPECT_EQ(IniFile("[General]\r\nA=1\r\n\r\nno sign\r\n").Damage(),
-            "line 4 is neither a group, a value nor a comment: it has no \"=\".");
-  EXPECT_EQ(IniFile("A=1\n[Extra\n").Damage(), "line 2 opens a group with \"[\" but has no \"]\".");
+  using Line = IniFile::DamagedLine;
+  EXPECT_EQ(IniFile("[General]\r\nA=1\r\n\r\nno sign\r\n").Damage(), (Line{Line::LineWithoutSign, 4}));
+  EXPECT_EQ(IniFile("A=1\n[Extra\n").Damage(), (Line{Line::GroupNotClosed, 2}));
+  // The first damage is told, not the last.
+  EXPECT_EQ(IniFile("[Extra\nA=1\nno sign\n").Damage(), (Line{Line::GroupNotClosed, 1}));
   // Where QSettings sees damage and this file does not.
-  EXPECT_EQ(IniFile("\xEF\xBB\xBF[General]\nA=1\n").Damage(), "");
+  EXPECT_TRUE(IniFile("\xEF\xBB\xBF[General]\nA=1\n").Damage().empty());
 }
 
 }  // namespace

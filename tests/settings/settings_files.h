@@ -35,14 +35,16 @@ class SettingsFiles : public ::testing::Test {
     QFile f(QString::fromStdString(path));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   }
-  // Adds one to StartCount; a missing value counts as 0.
+  // Adds one to StartCount; a missing value counts as 0. What went wrong, in English.
   static std::string Step(const SettingsStore& store) {
-    return store.Update([](const SettingsSnapshot& now, SettingChanges& changes) {
-      const SettingValue v = now.Get(StartCountKey);
-      if (!v.problem.empty()) return v.problem;
-      changes.Set(StartCountKey, v.value.value_or(0) + 1);
-      return std::string();
-    });
+    return store
+        .Update([](const SettingsSnapshot& now, SettingChanges& changes) {
+          const SettingValue v = now.Get(StartCountKey);
+          if (!v.problem.empty()) return v.problem;
+          changes.Set(StartCountKey, v.value.value_or(0) + 1);
+          return SettingsProblem();
+        })
+        .Text();
   }
   QTemporaryDir dir;
 };

@@ -53,14 +53,14 @@ TEST_P(DamageAnywhereInTheFileStopsEveryWrite, Row) {
   const SettingsStore store(path);
   const std::string damaged = "The settings file \"" + path + "\" is damaged and could not be read: line " +
                               std::to_string(r.line) + " is neither a group, a value nor a comment: it has no \"=\".";
-  EXPECT_EQ(store.Read().Problem(), damaged);
+  EXPECT_EQ(store.Read().Problem().Text(), damaged);
   EXPECT_EQ(store.Read().Get(Won).problem, store.Read().Problem());
   bool asked = false;
   const std::string failure = store.Update([&asked](const SettingsSnapshot&, SettingChanges& c) {
     asked = true;
     c.Set(StartCountKey, 4);
-    return std::string();
-  });
+    return SettingsProblem();
+  }).Text();
   EXPECT_EQ(failure, damaged);
   EXPECT_FALSE(asked);
   EXPECT_EQ(Get(path), r.text);
@@ -106,11 +106,11 @@ TEST_P(ValuesAreCheckedAgainstTheirKeys, Row) {
   EXPECT_EQ(v.value, r.value);
   EXPECT_EQ(v.stored, r.stored);
   if (r.reason.empty()) {
-    EXPECT_EQ(v.problem, "");
+    EXPECT_EQ(v.problem.Text(), "");
   } else {
     const std::string in = r.key->group.empty() ? " in" : " in the group \"" + std::string(r.key->group) + "\" of";
     const QByteArray shown = r.text.mid(r.text.indexOf('=') + 1).chopped(1).replace("\"", "");
-    EXPECT_EQ(v.problem, "The value \"" + std::string(r.key->name) + "\"" + in + " the settings file \"" + path +
+    EXPECT_EQ(v.problem.Text(), "The value \"" + std::string(r.key->name) + "\"" + in + " the settings file \"" + path +
                              "\" is \"" + shown.toStdString() + "\"" + r.reason);
   }
 }
@@ -125,8 +125,8 @@ TEST_F(SettingsFileTest, UpdateWritesWhatWasSetAndKeepsEverythingElse) {
     c.Set(Won, *now.Get(Won).value + 1);
     c.Set(RunKey, -3);
     c.Remove(StartCountKey);
-    return std::string();
-  });
+    return SettingsProblem();
+  }).Text();
   EXPECT_EQ(failure, "");
   const SettingsSnapshot after = store.Read();
   EXPECT_EQ(after.Get(Won).value, 3);
@@ -145,17 +145,17 @@ TEST_F(SettingsFileTest, AKeyWrittenTwiceIsADamagedValueUntilItIsSet) {
   const SettingValue won = store.Read().Get(Won);
   EXPECT_EQ(won.value, 0);
   EXPECT_TRUE(won.stored);
-  EXPECT_EQ(won.problem, "The value \"Won\" in the group \"Statistics\" of the settings file \"" + path +
+  EXPECT_EQ(won.problem.Text(), "The value \"Won\" in the group \"Statistics\" of the settings file \"" + path +
                              "\" is written more than once, on lines 4 and 6: the program cannot tell which one holds.");
-  EXPECT_EQ(store.Read().Get(StartCountKey).problem, "");
+  EXPECT_EQ(store.Read().Get(StartCountKey).problem.Text(), "");
   EXPECT_EQ(Step(store), "");
   EXPECT_EQ(Get(path), "[General]\nStartCount=4\n[Statistics]\nWon=1\nLost=2\nWon=5\n");
   EXPECT_EQ(store.Update([](const SettingsSnapshot&, SettingChanges& c) {
     c.Set(Won, 0);
-    return std::string();
-  }),
+    return SettingsProblem();
+  }).Text(),
             "");
-  EXPECT_EQ(store.Read().Get(Won).problem, "");
+  EXPECT_EQ(store.Read().Get(Won).problem.Text(), "");
   EXPECT_EQ(Get(path), "[General]\nStartCount=4\n[Statistics]\nWon=0\nLost=2\n");
 }
 
@@ -164,12 +164,16 @@ TEST_F(SettingsFileTest, RefusedOrEmptyUpdateLeavesTheFileAsItWas) {
   const QByteArray original = "[General]\nStartCount=abc\n";
   Put(path, original);
   const SettingsStore store(path);
-  EXPECT_EQ(store.Update([](const SettingsSnapshot&, SettingChanges& c) {
+  // Refused with the value's own problem: that problem comes back.
+  SettingsProblem refusal;
+  EXPECT_EQ(store.Update([&refusal](const SettingsSnapshot& now, SettingChanges& c) {
     c.Set(StartCountKey, 1);
-    return std::string("no, thank you");
+    refusal = now.Get(StartCountKey).problem;
+    return refusal;
   }),
-            "no, thank you");
-  EXPECT_EQ(store.Update([](const SettingsSnapshot&, SettingChanges&) { return std::string(); }), "");
+            refusal);
+  EXPECT_EQ(refusal.kind, SettingsProblem::Kind::NotWhole);
+  EXPECT_EQ(store.Update([](const SettingsSnapshot&, SettingChanges&) { return SettingsProblem(); }).Text(), "");
   EXPECT_EQ(Get(path), original);
 }
 
@@ -234,14 +238,14 @@ TEST_F(SettingsFileTest, AWriteKilledHalfwayLeavesAWholeFile) {
     const int64_t target = before + 2 + round;
     for (;;) {
       const SettingsSnapshot now = SettingsStore(path).Read();
-      ASSERT_EQ(now.Problem(), "") << "round " << round;
+      ASSERT_EQ(now.Problem().Text(), "") << "round " << round;
       if (now.Get(StartCountKey).value.value_or(0) >= target) break;
     }
     kill(writer, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(writer, &status, 0), writer);
     const SettingsSnapshot after = SettingsStore(path).Read();
-    ASSERT_EQ(after.Problem(), "") << "round " << round;
+    ASSERT_EQ(after.Problem().Text(), "") << "round " << round;
     EXPECT_GE(after.Get(StartCountKey).value.value_or(-1), target) << "round " << round;
     EXPECT_TRUE(Get(path).contains("Padding=" + padding)) << "round " << round;
   }

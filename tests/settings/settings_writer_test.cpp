@@ -22,7 +22,7 @@ using NoThreadWriter = SettingsFiles;
 SettingsStore::Change Add(const SettingKey& key, int n) {
   return [&key, n](const SettingsSnapshot& now, SettingChanges& changes) {
     changes.Set(key, now.Get(key).value.value_or(0) + n);
-    return std::string();
+    return SettingsProblem();
   };
 }
 
@@ -39,12 +39,12 @@ TEST_F(NoThreadWriter, WritesEachChangeAtOnceOnTheCallersThread) {
     const std::thread::id here = std::this_thread::get_id();
     {
       SettingsWriter writer(store);
-      writer.Queue("the games won", Add(Won, 1), [&](SettingsWriter::Outcome o, const std::string& why) {
+      writer.Queue("the games won", Add(Won, 1), [&](SettingsWriter::Outcome o, const SettingsProblem& why) {
         EXPECT_EQ(std::this_thread::get_id(), here);
-        told.push_back("won " + std::to_string(static_cast<int>(o)) + why);
+        told.push_back("won " + std::to_string(static_cast<int>(o)) + why.Text());
         // Queued from a done: written after it, by the same caller.
         writer.Queue("the games lost", Add(Lost, 3),
-                     [&](SettingsWriter::Outcome lo, const std::string&) {
+                     [&](SettingsWriter::Outcome lo, const SettingsProblem&) {
                        told.push_back("lost " + std::to_string(static_cast<int>(lo)));
                      });
         EXPECT_EQ(told.size(), 1u) << "a change queued by a done waits for the done to end";

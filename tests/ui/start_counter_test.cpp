@@ -106,7 +106,7 @@ TEST_F(SettingsStoreTest, MissingFileAndFolderAreCreated) {
   const QString path = Path("new/Xol software/Vesk.conf");
   const SettingsStore store(path.toStdString());
   const SettingsSnapshot read = store.Read();
-  EXPECT_EQ(read.Problem(), "");
+  EXPECT_EQ(read.Problem().Text(), "");
   EXPECT_EQ(read.Get(StartCountKey).value, std::nullopt);
   Recorder rec;
   EXPECT_EQ(StartOn(store, rec), 0);

@@ -408,11 +408,11 @@ TEST(StartUp, AnotherCopyHoldingTheSettingsLockHoldsUpNothingOnTheScreen) {
     const ssize_t n = read(where[0], path, sizeof path - 1);
     if (n <= 0) _exit(4);
     const SettingsStore store(std::string(path, static_cast<size_t>(n)));
-    const std::string failure = store.Update([&](const SettingsSnapshot&, SettingChanges& changes) {
+    const SettingsProblem failure = store.Update([&](const SettingsSnapshot&, SettingChanges& changes) {
       char c = 'h';
       if (write(held[1], &c, 1) != 1 || read(go[0], &c, 1) != 1) _exit(3);
       changes.Set(Other, 1);
-      return std::string();
+      return SettingsProblem();
     });
     _exit(failure.empty() ? 0 : 1);
   }
