@@ -153,6 +153,113 @@ An den Einstellungen wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: its folder &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht gelesen werden: Ihr Ordner „%2“ konnte nicht geöffnet werden: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: %3.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht gelesen werden: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: it is a folder, not a file.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht gelesen werden: Sie ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: it is not a plain file.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht gelesen werden: Sie ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged and could not be read: line %4 is neither a group, a value nor a comment: it has no &quot;=&quot;.</source>
+        <translation>Die Einstellungsdatei „%1“ ist beschädigt und konnte nicht gelesen werden: Zeile %4 ist weder eine Gruppe noch ein Wert noch ein Kommentar: Sie hat kein „=“.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged and could not be read: line %4 opens a group with &quot;[&quot; but has no &quot;]&quot;.</source>
+        <translation>Die Einstellungsdatei „%1“ ist beschädigt und konnte nicht gelesen werden: Zeile %4 beginnt eine Gruppe mit „[“, hat aber kein „]“.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its folder &quot;%2&quot; could not be made: %3.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht geschrieben werden: Ihr Ordner „%2“ konnte nicht angelegt werden: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its folder &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht geschrieben werden: Ihr Ordner „%2“ konnte nicht geöffnet werden: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht geschrieben werden: Ihre Sperrdatei „%2“ konnte nicht geöffnet werden: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be looked at: %3.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht geschrieben werden: Ihre Sperrdatei „%2“ konnte nicht geprüft werden: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; is not a plain file.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht geschrieben werden: Ihre Sperrdatei „%2“ ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be locked: %3.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht geschrieben werden: Ihre Sperrdatei „%2“ konnte nicht gesperrt werden: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: another copy of the program has kept it locked (&quot;%2&quot;) for longer than %4 ms.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht geschrieben werden: Eine andere Instanz des Programms hält sie seit mehr als %4 ms gesperrt („%2“).</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: %3.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: a new copy of it could not be made in its folder: %3.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte nicht geschrieben werden: Eine neue Fassung davon konnte in ihrem Ordner nicht angelegt werden: %3.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is written more than once, on lines %4: the program cannot tell which one holds.</source>
+        <translation>Der Wert „%1“ in der Einstellungsdatei „%2“ ist mehrmals eingetragen, in den Zeilen %4: Das Programm kann nicht entscheiden, welcher gilt.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is written more than once, on lines %4: the program cannot tell which one holds.</source>
+        <translation>Der Wert „%1“ der Gruppe „%3“ in der Einstellungsdatei „%2“ ist mehrmals eingetragen, in den Zeilen %4: Das Programm kann nicht entscheiden, welcher gilt.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is not a whole number.</source>
+        <translation>Der Wert „%1“ in der Einstellungsdatei „%2“ ist „%4“, und das ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is not a whole number.</source>
+        <translation>Der Wert „%1“ der Gruppe „%3“ in der Einstellungsdatei „%2“ ist „%4“, und das ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is out of range: it must be from %5 to %6.</source>
+        <translation>Der Wert „%1“ in der Einstellungsdatei „%2“ ist „%4“ und liegt außerhalb des erlaubten Bereichs: Er muss zwischen %5 und %6 liegen.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is out of range: it must be from %5 to %6.</source>
+        <translation>Der Wert „%1“ der Gruppe „%3“ in der Einstellungsdatei „%2“ ist „%4“ und liegt außerhalb des erlaubten Bereichs: Er muss zwischen %5 und %6 liegen.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is not one of %5.</source>
+        <translation>Der Wert „%1“ in der Einstellungsdatei „%2“ ist „%4“, und das ist keiner der Werte %5.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is not one of %5.</source>
+        <translation>Der Wert „%1“ der Gruppe „%3“ in der Einstellungsdatei „%2“ ist „%4“, und das ist keiner der Werte %5.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which the program does not follow</source>
+        <translation>Es handelt sich um eine symbolische Verknüpfung, der das Programm nicht folgt</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Nothing more is counted until you reset the statistics.</source>

@@ -153,6 +153,113 @@ No se ha cambiado nada en la configuración.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: its folder &quot;%2&quot; could not be opened: %3.</source>
+        <translation>No se pudo leer el archivo de configuración «%1»: no se pudo abrir su carpeta «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: %3.</source>
+        <translation>No se pudo leer el archivo de configuración «%1»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: it is a folder, not a file.</source>
+        <translation>No se pudo leer el archivo de configuración «%1»: es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: it is not a plain file.</source>
+        <translation>No se pudo leer el archivo de configuración «%1»: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged and could not be read: line %4 is neither a group, a value nor a comment: it has no &quot;=&quot;.</source>
+        <translation>El archivo de configuración «%1» está dañado y no se pudo leer: la línea %4 no es un grupo, ni un valor, ni un comentario: no tiene «=».</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged and could not be read: line %4 opens a group with &quot;[&quot; but has no &quot;]&quot;.</source>
+        <translation>El archivo de configuración «%1» está dañado y no se pudo leer: la línea %4 abre un grupo con «[» pero no tiene «]».</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its folder &quot;%2&quot; could not be made: %3.</source>
+        <translation>No se pudo escribir el archivo de configuración «%1»: no se pudo crear su carpeta «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its folder &quot;%2&quot; could not be opened: %3.</source>
+        <translation>No se pudo escribir el archivo de configuración «%1»: no se pudo abrir su carpeta «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be opened: %3.</source>
+        <translation>No se pudo escribir el archivo de configuración «%1»: no se pudo abrir su archivo de bloqueo «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be looked at: %3.</source>
+        <translation>No se pudo escribir el archivo de configuración «%1»: no se pudo examinar su archivo de bloqueo «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; is not a plain file.</source>
+        <translation>No se pudo escribir el archivo de configuración «%1»: su archivo de bloqueo «%2» no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be locked: %3.</source>
+        <translation>No se pudo escribir el archivo de configuración «%1»: no se pudo bloquear su archivo de bloqueo «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: another copy of the program has kept it locked (&quot;%2&quot;) for longer than %4 ms.</source>
+        <translation>No se pudo escribir el archivo de configuración «%1»: otra instancia del programa lo mantiene bloqueado («%2») desde hace más de %4 ms.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: %3.</source>
+        <translation>No se pudo escribir el archivo de configuración «%1»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: a new copy of it could not be made in its folder: %3.</source>
+        <translation>No se pudo escribir el archivo de configuración «%1»: no se pudo crear una copia nueva en su carpeta: %3.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is written more than once, on lines %4: the program cannot tell which one holds.</source>
+        <translation>El valor «%1» del archivo de configuración «%2» está escrito más de una vez, en las líneas %4: el programa no puede saber cuál vale.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is written more than once, on lines %4: the program cannot tell which one holds.</source>
+        <translation>El valor «%1» del grupo «%3» del archivo de configuración «%2» está escrito más de una vez, en las líneas %4: el programa no puede saber cuál vale.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is not a whole number.</source>
+        <translation>El valor «%1» del archivo de configuración «%2» es «%4», que no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is not a whole number.</source>
+        <translation>El valor «%1» del grupo «%3» del archivo de configuración «%2» es «%4», que no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is out of range: it must be from %5 to %6.</source>
+        <translation>El valor «%1» del archivo de configuración «%2» es «%4», que está fuera de rango: debe estar entre %5 y %6.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is out of range: it must be from %5 to %6.</source>
+        <translation>El valor «%1» del grupo «%3» del archivo de configuración «%2» es «%4», que está fuera de rango: debe estar entre %5 y %6.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is not one of %5.</source>
+        <translation>El valor «%1» del archivo de configuración «%2» es «%4», que no es ninguno de los valores %5.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is not one of %5.</source>
+        <translation>El valor «%1» del grupo «%3» del archivo de configuración «%2» es «%4», que no es ninguno de los valores %5.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which the program does not follow</source>
+        <translation>es un enlace simbólico, que el programa no sigue</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Nothing more is counted until you reset the statistics.</source>

@@ -153,6 +153,113 @@ Rien n’a été modifié dans les réglages.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: its folder &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être lu : son dossier « %2 » n’a pas pu être ouvert : %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: %3.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être lu : %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: it is a folder, not a file.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être lu : c’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: it is not a plain file.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être lu : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged and could not be read: line %4 is neither a group, a value nor a comment: it has no &quot;=&quot;.</source>
+        <translation>Le fichier de réglages « %1 » est endommagé et n’a pas pu être lu : la ligne %4 n’est ni un groupe, ni une valeur, ni un commentaire : elle n’a pas de « = ».</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged and could not be read: line %4 opens a group with &quot;[&quot; but has no &quot;]&quot;.</source>
+        <translation>Le fichier de réglages « %1 » est endommagé et n’a pas pu être lu : la ligne %4 ouvre un groupe par « [ » mais n’a pas de « ] ».</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its folder &quot;%2&quot; could not be made: %3.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être écrit : son dossier « %2 » n’a pas pu être créé : %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its folder &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être écrit : son dossier « %2 » n’a pas pu être ouvert : %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être écrit : son fichier de verrou « %2 » n’a pas pu être ouvert : %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be looked at: %3.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être écrit : son fichier de verrou « %2 » n’a pas pu être examiné : %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; is not a plain file.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être écrit : son fichier de verrou « %2 » n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be locked: %3.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être écrit : son fichier de verrou « %2 » n’a pas pu être verrouillé : %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: another copy of the program has kept it locked (&quot;%2&quot;) for longer than %4 ms.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être écrit : une autre instance du programme le garde verrouillé (« %2 ») depuis plus de %4 ms.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: %3.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être écrit : %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: a new copy of it could not be made in its folder: %3.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être écrit : une nouvelle copie n’a pas pu en être créée dans son dossier : %3.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is written more than once, on lines %4: the program cannot tell which one holds.</source>
+        <translation>La valeur « %1 » du fichier de réglages « %2 » est écrite plusieurs fois, aux lignes %4 : le programme ne peut pas savoir laquelle compte.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is written more than once, on lines %4: the program cannot tell which one holds.</source>
+        <translation>La valeur « %1 » du groupe « %3 » du fichier de réglages « %2 » est écrite plusieurs fois, aux lignes %4 : le programme ne peut pas savoir laquelle compte.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is not a whole number.</source>
+        <translation>La valeur « %1 » du fichier de réglages « %2 » est « %4 », qui n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is not a whole number.</source>
+        <translation>La valeur « %1 » du groupe « %3 » du fichier de réglages « %2 » est « %4 », qui n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is out of range: it must be from %5 to %6.</source>
+        <translation>La valeur « %1 » du fichier de réglages « %2 » est « %4 », qui est hors limites : elle doit être comprise entre %5 et %6.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is out of range: it must be from %5 to %6.</source>
+        <translation>La valeur « %1 » du groupe « %3 » du fichier de réglages « %2 » est « %4 », qui est hors limites : elle doit être comprise entre %5 et %6.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is not one of %5.</source>
+        <translation>La valeur « %1 » du fichier de réglages « %2 » est « %4 », qui n’est pas l’une des valeurs %5.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is not one of %5.</source>
+        <translation>La valeur « %1 » du groupe « %3 » du fichier de réglages « %2 » est « %4 », qui n’est pas l’une des valeurs %5.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which the program does not follow</source>
+        <translation>c’est un lien symbolique, que le programme ne suit pas</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Nothing more is counted until you reset the statistics.</source>

@@ -153,6 +153,113 @@ W ustawieniach nic nie zmieniono.</translation>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: its folder &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Nie udało się odczytać pliku ustawień „%1”: nie udało się otworzyć jego folderu „%2”: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: %3.</source>
+        <translation>Nie udało się odczytać pliku ustawień „%1”: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: it is a folder, not a file.</source>
+        <translation>Nie udało się odczytać pliku ustawień „%1”: to folder, a nie plik.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: it is not a plain file.</source>
+        <translation>Nie udało się odczytać pliku ustawień „%1”: to nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged and could not be read: line %4 is neither a group, a value nor a comment: it has no &quot;=&quot;.</source>
+        <translation>Plik ustawień „%1” jest uszkodzony i nie udało się go odczytać: wiersz %4 nie jest ani grupą, ani wartością, ani komentarzem: brak w nim „=”.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged and could not be read: line %4 opens a group with &quot;[&quot; but has no &quot;]&quot;.</source>
+        <translation>Plik ustawień „%1” jest uszkodzony i nie udało się go odczytać: wiersz %4 otwiera grupę znakiem „[”, ale nie ma w nim „]”.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its folder &quot;%2&quot; could not be made: %3.</source>
+        <translation>Nie udało się zapisać pliku ustawień „%1”: nie udało się utworzyć jego folderu „%2”: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its folder &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Nie udało się zapisać pliku ustawień „%1”: nie udało się otworzyć jego folderu „%2”: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Nie udało się zapisać pliku ustawień „%1”: nie udało się otworzyć jego pliku blokady „%2”: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be looked at: %3.</source>
+        <translation>Nie udało się zapisać pliku ustawień „%1”: nie udało się sprawdzić jego pliku blokady „%2”: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; is not a plain file.</source>
+        <translation>Nie udało się zapisać pliku ustawień „%1”: jego plik blokady „%2” nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be locked: %3.</source>
+        <translation>Nie udało się zapisać pliku ustawień „%1”: nie udało się zablokować jego pliku blokady „%2”: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: another copy of the program has kept it locked (&quot;%2&quot;) for longer than %4 ms.</source>
+        <translation>Nie udało się zapisać pliku ustawień „%1”: inna kopia programu trzyma go zablokowanym („%2”) dłużej niż %4 ms.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: %3.</source>
+        <translation>Nie udało się zapisać pliku ustawień „%1”: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: a new copy of it could not be made in its folder: %3.</source>
+        <translation>Nie udało się zapisać pliku ustawień „%1”: nie udało się utworzyć nowej kopii w jego folderze: %3.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is written more than once, on lines %4: the program cannot tell which one holds.</source>
+        <translation>Wartość „%1” w pliku ustawień „%2” jest zapisana więcej niż raz, w wierszach %4: program nie może ustalić, która obowiązuje.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is written more than once, on lines %4: the program cannot tell which one holds.</source>
+        <translation>Wartość „%1” w grupie „%3” pliku ustawień „%2” jest zapisana więcej niż raz, w wierszach %4: program nie może ustalić, która obowiązuje.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is not a whole number.</source>
+        <translation>Wartość „%1” w pliku ustawień „%2” to „%4”, a to nie jest liczba całkowita.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is not a whole number.</source>
+        <translation>Wartość „%1” w grupie „%3” pliku ustawień „%2” to „%4”, a to nie jest liczba całkowita.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is out of range: it must be from %5 to %6.</source>
+        <translation>Wartość „%1” w pliku ustawień „%2” to „%4”, a to poza zakresem: musi wynosić od %5 do %6.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is out of range: it must be from %5 to %6.</source>
+        <translation>Wartość „%1” w grupie „%3” pliku ustawień „%2” to „%4”, a to poza zakresem: musi wynosić od %5 do %6.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is not one of %5.</source>
+        <translation>Wartość „%1” w pliku ustawień „%2” to „%4”, a to nie jest żadna z wartości %5.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is not one of %5.</source>
+        <translation>Wartość „%1” w grupie „%3” pliku ustawień „%2” to „%4”, a to nie jest żadna z wartości %5.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> i </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which the program does not follow</source>
+        <translation>to dowiązanie symboliczne, za którym program nie podąża</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Nothing more is counted until you reset the statistics.</source>

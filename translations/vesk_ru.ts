@@ -153,6 +153,113 @@ Nothing in the settings has been changed.</source>
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: its folder &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Не удалось прочитать файл настроек «%1»: не удалось открыть его папку «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: %3.</source>
+        <translation>Не удалось прочитать файл настроек «%1»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: it is a folder, not a file.</source>
+        <translation>Не удалось прочитать файл настроек «%1»: это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be read: it is not a plain file.</source>
+        <translation>Не удалось прочитать файл настроек «%1»: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged and could not be read: line %4 is neither a group, a value nor a comment: it has no &quot;=&quot;.</source>
+        <translation>Файл настроек «%1» повреждён, и его не удалось прочитать: строка %4 — не группа, не значение и не комментарий: в ней нет «=».</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged and could not be read: line %4 opens a group with &quot;[&quot; but has no &quot;]&quot;.</source>
+        <translation>Файл настроек «%1» повреждён, и его не удалось прочитать: строка %4 открывает группу знаком «[», но в ней нет «]».</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its folder &quot;%2&quot; could not be made: %3.</source>
+        <translation>Не удалось записать файл настроек «%1»: не удалось создать его папку «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its folder &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Не удалось записать файл настроек «%1»: не удалось открыть его папку «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be opened: %3.</source>
+        <translation>Не удалось записать файл настроек «%1»: не удалось открыть его файл блокировки «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be looked at: %3.</source>
+        <translation>Не удалось записать файл настроек «%1»: не удалось проверить его файл блокировки «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; is not a plain file.</source>
+        <translation>Не удалось записать файл настроек «%1»: его файл блокировки «%2» — не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: its lock file &quot;%2&quot; could not be locked: %3.</source>
+        <translation>Не удалось записать файл настроек «%1»: не удалось заблокировать его файл блокировки «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: another copy of the program has kept it locked (&quot;%2&quot;) for longer than %4 ms.</source>
+        <translation>Не удалось записать файл настроек «%1»: другая копия программы держит его заблокированным («%2») дольше %4 мс.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: %3.</source>
+        <translation>Не удалось записать файл настроек «%1»: %3.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: a new copy of it could not be made in its folder: %3.</source>
+        <translation>Не удалось записать файл настроек «%1»: не удалось создать новую копию файла в его папке: %3.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is written more than once, on lines %4: the program cannot tell which one holds.</source>
+        <translation>Значение «%1» в файле настроек «%2» записано больше одного раза, в строках %4: программа не может определить, какое из них действует.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is written more than once, on lines %4: the program cannot tell which one holds.</source>
+        <translation>Значение «%1» в группе «%3» файла настроек «%2» записано больше одного раза, в строках %4: программа не может определить, какое из них действует.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is not a whole number.</source>
+        <translation>Значение «%1» в файле настроек «%2» равно «%4», а это не целое число.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is not a whole number.</source>
+        <translation>Значение «%1» в группе «%3» файла настроек «%2» равно «%4», а это не целое число.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is out of range: it must be from %5 to %6.</source>
+        <translation>Значение «%1» в файле настроек «%2» равно «%4», а это вне допустимого диапазона: оно должно быть от %5 до %6.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is out of range: it must be from %5 to %6.</source>
+        <translation>Значение «%1» в группе «%3» файла настроек «%2» равно «%4», а это вне допустимого диапазона: оно должно быть от %5 до %6.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the settings file &quot;%2&quot; is &quot;%4&quot;, which is not one of %5.</source>
+        <translation>Значение «%1» в файле настроек «%2» равно «%4», а это не одно из значений %5.</translation>
+    </message>
+    <message>
+        <source>The value &quot;%1&quot; in the group &quot;%3&quot; of the settings file &quot;%2&quot; is &quot;%4&quot;, which is not one of %5.</source>
+        <translation>Значение «%1» в группе «%3» файла настроек «%2» равно «%4», а это не одно из значений %5.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>it is a symbolic link, which the program does not follow</source>
+        <translation>это символическая ссылка, по которой программа не переходит</translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source>Nothing more is counted until you reset the statistics.</source>

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrl>
 #include <optional>
@@ -34,6 +35,7 @@
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/statistics_dlg.h"
+#include "ui/statistics_keeper.h"
 #include "ui/zoom.h"
 #include "support/language_fit.h"
 
@@ -331,10 +333,19 @@ TEST(PseudoLanguage, EveryStringOfTheWindowAndTheDialogsIsTranslatedAndShowsWhol
   TFirstStartDlg intro;
   intro.show();
   ExpectEveryTextWhole(intro, "Introduction");
-  // A problem is shown in the settings store's words, which are English yet.
+  // With the problem of a damaged file, which the store tells in the player's language too.
+  QTemporaryDir dir;
+  const std::string path = dir.filePath(QStringLiteral("Vesk.conf")).toStdString();
+  QFile damaged(QString::fromStdString(path));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write("[General]\nStartCount=3\nno sign\n");
+  damaged.close();
+  const SettingsStore store(path);
   StatisticsDialog::Hooks hooks;
+  hooks.read = [&store] { return ReadStatistics(store.Read()); };
   StatisticsDialog statistics(hooks);
   statistics.show();
+  ASSERT_TRUE(statistics.Problem->isVisible());
   ExpectEveryTextWhole(statistics, "Statistics");
   HelpWindow help;
   EXPECT_TRUE(Marked(help.windowTitle())) << help.windowTitle().toStdString();
