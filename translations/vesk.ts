@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot write the trace to &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no window system could be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from 0 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deal from the random source seeded with N, the same deals every time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write a trace of play to FILE, one JSON line per event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: vesk [OPTION]...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Vesk, the card game for two, against the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The start counter could not be kept.

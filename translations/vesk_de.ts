@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot write the trace to &apos;%1&apos;: %2</source>
+        <translation>das Protokoll kann nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>es kann kein Fenster geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>no window system could be reached</source>
+        <translation>kein Fenstersystem erreichbar</translation>
+    </message>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <translation>keine Anzeige (DISPLAY ist nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from 0 to %2</source>
+        <translation>„%1“ ist keine ganze Zahl von 0 bis %2</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>deal from the random source seeded with N, the same deals every time</source>
+        <translation>Karten mit dem Zufallsstartwert N geben, jedes Mal dieselben Runden</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>write a trace of play to FILE, one JSON line per event</source>
+        <translation>ein Protokoll des Spiels in DATEI schreiben, eine JSON-Zeile je Ereignis</translation>
+    </message>
+    <message>
+        <source>needs a file name</source>
+        <translation>braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version anzeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Usage: vesk [OPTION]...</source>
+        <translation>Aufruf: vesk [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Play Vesk, the card game for two, against the computer.</source>
+        <translation>Spiele Vesk, das Kartenspiel für zwei, gegen den Computer.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs a value %2</source>
+        <translation>%1 braucht einen Wert %2</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The start counter could not be kept.

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot write the trace to &apos;%1&apos;: %2</source>
+        <translation>no se puede escribir la traza en «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>no se puede abrir una ventana: %1</translation>
+    </message>
+    <message>
+        <source>no window system could be reached</source>
+        <translation>no se pudo contactar con ningún sistema de ventanas</translation>
+    </message>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <translation>no hay pantalla (DISPLAY no está definida)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from 0 to %2</source>
+        <translation>«%1» no es un número entero de 0 a %2</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>deal from the random source seeded with N, the same deals every time</source>
+        <translation>repartir con el generador aleatorio iniciado con N, las mismas manos cada vez</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>write a trace of play to FILE, one JSON line per event</source>
+        <translation>escribir una traza del juego en ARCHIVO, una línea JSON por evento</translation>
+    </message>
+    <message>
+        <source>needs a file name</source>
+        <translation>necesita un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostrar esta ayuda y salir</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostrar la versión y salir</translation>
+    </message>
+    <message>
+        <source>Usage: vesk [OPTION]...</source>
+        <translation>Uso: vesk [OPCIÓN]...</translation>
+    </message>
+    <message>
+        <source>Play Vesk, the card game for two, against the computer.</source>
+        <translation>Juegue a Vesk, el juego de cartas para dos, contra el ordenador.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 needs a value %2</source>
+        <translation>%1 necesita un valor %2</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The start counter could not be kept.

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot write the trace to &apos;%1&apos;: %2</source>
+        <translation>impossible d’écrire la trace dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>impossible d’ouvrir une fenêtre : %1</translation>
+    </message>
+    <message>
+        <source>no window system could be reached</source>
+        <translation>aucun système de fenêtres n’a pu être joint</translation>
+    </message>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <translation>aucun affichage (DISPLAY n’est pas défini)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from 0 to %2</source>
+        <translation>« %1 » n’est pas un nombre entier de 0 à %2</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>deal from the random source seeded with N, the same deals every time</source>
+        <translation>distribuer avec le générateur aléatoire initialisé par N, les mêmes donnes à chaque fois</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>write a trace of play to FILE, one JSON line per event</source>
+        <translation>écrire une trace du jeu dans FICHIER, une ligne JSON par événement</translation>
+    </message>
+    <message>
+        <source>needs a file name</source>
+        <translation>demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>afficher la version et quitter</translation>
+    </message>
+    <message>
+        <source>Usage: vesk [OPTION]...</source>
+        <translation>Utilisation : vesk [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Play Vesk, the card game for two, against the computer.</source>
+        <translation>Jouez à Vesk, le jeu de cartes à deux, contre l’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value %2</source>
+        <translation>%1 demande une valeur %2</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The start counter could not be kept.

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot write the trace to &apos;%1&apos;: %2</source>
+        <translation>nie można zapisać śladu do „%1”: %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>nie można otworzyć okna: %1</translation>
+    </message>
+    <message>
+        <source>no window system could be reached</source>
+        <translation>nie udało się połączyć z żadnym systemem okien</translation>
+    </message>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <translation>brak ekranu (zmienna DISPLAY nie jest ustawiona)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from 0 to %2</source>
+        <translation>„%1” nie jest liczbą całkowitą od 0 do %2</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>deal from the random source seeded with N, the same deals every time</source>
+        <translation>rozdawać z generatora losowego zainicjowanego liczbą N, za każdym razem te same rozdania</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>write a trace of play to FILE, one JSON line per event</source>
+        <translation>zapisywać ślad gry w pliku PLIK, jeden wiersz JSON na zdarzenie</translation>
+    </message>
+    <message>
+        <source>needs a file name</source>
+        <translation>wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>wyświetlić tę pomoc i zakończyć</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>wyświetlić wersję i zakończyć</translation>
+    </message>
+    <message>
+        <source>Usage: vesk [OPTION]...</source>
+        <translation>Składnia: vesk [OPCJA]...</translation>
+    </message>
+    <message>
+        <source>Play Vesk, the card game for two, against the computer.</source>
+        <translation>Zagraj w Vesk, grę karcianą dla dwojga, przeciwko komputerowi.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>nieoczekiwany argument „%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja „%1”</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nie przyjmuje wartości</translation>
+    </message>
+    <message>
+        <source>%1 needs a value %2</source>
+        <translation>%1 wymaga wartości %2</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The start counter could not be kept.

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot write the trace to &apos;%1&apos;: %2</source>
+        <translation>не удаётся записать трассировку в «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot open a window: %1</source>
+        <translation>не удаётся открыть окно: %1</translation>
+    </message>
+    <message>
+        <source>no window system could be reached</source>
+        <translation>не удалось связаться ни с одной оконной системой</translation>
+    </message>
+    <message>
+        <source>no display (DISPLAY is not set)</source>
+        <translation>нет дисплея (переменная DISPLAY не задана)</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a whole number from 0 to %2</source>
+        <translation>«%1» — не целое число от 0 до %2</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>deal from the random source seeded with N, the same deals every time</source>
+        <translation>сдавать карты генератором случайных чисел с начальным значением N, каждый раз одни и те же партии</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>write a trace of play to FILE, one JSON line per event</source>
+        <translation>записывать трассировку игры в ФАЙЛ, по строке JSON на событие</translation>
+    </message>
+    <message>
+        <source>needs a file name</source>
+        <translation>нужно имя файла</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>показать версию и выйти</translation>
+    </message>
+    <message>
+        <source>Usage: vesk [OPTION]...</source>
+        <translation>Использование: vesk [ПАРАМЕТР]...</translation>
+    </message>
+    <message>
+        <source>Play Vesk, the card game for two, against the computer.</source>
+        <translation>Играйте в Vesk, карточную игру для двоих, против компьютера.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>неожиданный аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 не принимает значения</translation>
+    </message>
+    <message>
+        <source>%1 needs a value %2</source>
+        <translation>%1 требует значения %2</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>The start counter could not be kept.

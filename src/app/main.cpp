@@ -16,9 +16,17 @@
 
 #include "ui/application.h"
 #include "ui/command_line.h"
+#include "ui/language.h"
 #include "ui/start_up.h"
 
 namespace {
+
+// What is said before the application exists, in the desktop's language.
+vesk::Translate said;
+
+std::string Said(const char* english, const std::vector<std::string>& parts = {}) {
+  return vesk::Filled(said ? said(english) : std::string(english), parts);
+}
 
 // Why the trace could not be written, found without creating, emptying or
 // changing the file: empty when it can be.
@@ -39,7 +47,13 @@ std::string TraceProblem(const std::string& path) {
 }
 
 int TraceRefused(const std::string& path, const std::string& why) {
-  std::fprintf(stderr, "vesk: cannot write the trace to '%s': %s\n", path.c_str(), why.c_str());
+  std::fprintf(stderr, "vesk: %s\n",
+               Said(VESK_TRANSLATE_NOOP("CommandLine", "cannot write the trace to '%1': %2"), {path, why}).c_str());
+  return 2;
+}
+
+int NoWindow(const std::string& why) {
+  std::fprintf(stderr, "vesk: %s\n", Said(VESK_TRANSLATE_NOOP("CommandLine", "cannot open a window: %1"), {why}).c_str());
   return 2;
 }
 
@@ -53,10 +67,12 @@ std::vector<QByteArray> heldBack;  // said while opening, shown once a window ca
 
 void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtFatalMsg) {
-    const QByteArray reason = !platformReason.isEmpty() ? platformReason
-                              : !loaderVerdict.isEmpty() ? loaderVerdict
-                                                         : QByteArray("no window system could be reached");
-    std::fprintf(stderr, "vesk: cannot open a window: %s\n", reason.constData());
+    // Qt's own reasons as Qt gives them.
+    const std::string reason =
+        !platformReason.isEmpty() ? platformReason.toStdString()
+        : !loaderVerdict.isEmpty() ? loaderVerdict.toStdString()
+                                   : Said(VESK_TRANSLATE_NOOP("CommandLine", "no window system could be reached"));
+    NoWindow(reason);
     std::fflush(stderr);
     ::_exit(2);
   }
@@ -75,14 +91,17 @@ void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 std::string MissingDisplay() {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return {};
   if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return {};
-  return "no display (DISPLAY is not set)";
+  return Said(VESK_TRANSLATE_NOOP("CommandLine", "no display (DISPLAY is not set)"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The command line is read before Qt starts, so --help and mistakes need no display.
-  const vesk::CommandLine cl = vesk::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  // The command line is read before Qt starts, so --help and mistakes need no
+  // display; they are said in the desktop's language all the same.
+  const vesk::EarlyTranslation early(vesk::DesktopLanguages());
+  said = early.In("CommandLine");
+  const vesk::CommandLine cl = vesk::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), said);
   std::fputs(cl.out.c_str(), stdout);
   std::fputs(cl.err.c_str(), stderr);
   if (!cl.run) return cl.exitStatus;
@@ -92,10 +111,7 @@ int main(int argc, char** argv) {
   const std::string& tracePath = cl.options.trace;
   if (!tracePath.empty())
     if (const std::string why = TraceProblem(tracePath); !why.empty()) return TraceRefused(tracePath, why);
-  if (const std::string why = MissingDisplay(); !why.empty()) {
-    std::fprintf(stderr, "vesk: cannot open a window: %s\n", why.c_str());
-    return 2;
-  }
+  if (const std::string why = MissingDisplay(); !why.empty()) return NoWindow(why);
 
   const QtMessageHandler usual = qInstallMessageHandler(WhileOpening);
   QApplication app(argc, argv);

@@ -12,24 +12,6 @@ namespace {
 
 using Kind = SettingsProblem::Kind;
 
-// %1 to %9 replaced by args in one pass, so a "%2" in a file's name stays.
-std::string Filled(const std::string& sentence, const std::vector<std::string>& args) {
-  std::string out;
-  for (size_t i = 0; i < sentence.size(); ++i) {
-    const char c = sentence[i];
-    if (c == '%' && i + 1 < sentence.size() && sentence[i + 1] >= '1' && sentence[i + 1] <= '9') {
-      const size_t n = static_cast<size_t>(sentence[i + 1] - '1');
-      if (n < args.size()) {
-        out += args[n];
-        ++i;
-        continue;
-      }
-    }
-    out += c;
-  }
-  return out;
-}
-
 // The sentence for the file's own problems and the write's: %1 the file,
 // %2 the folder or lock file named, %3 the reason, %4 a number.
 const char* FileSentence(Kind kind) {
@@ -129,7 +111,7 @@ const char* ValueSentence(Kind kind, bool general) {
 
 std::string SettingsProblem::Text(const Translate& translate) const {
   if (kind == Kind::None) return {};
-  auto said = [&translate](const char* english) { return translate ? translate(english) : std::string(english); };
+  auto said = [&translate](const char* english) { return Said(translate, english); };
   // "1, 2 and 3".
   auto listed = [&] {
     std::string out;

@@ -8,10 +8,11 @@
 //   const SettingsProblem p = store.Read().Problem();
 //   if (!p.empty()) std::fprintf(stderr, "%s\n", p.Text().c_str());
 #include <cstdint>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "rules/translatable.h"
 
 namespace vesk {
 
@@ -55,8 +56,6 @@ struct SettingsProblem {
   bool empty() const { return kind == Kind::None; }
   bool operator==(const SettingsProblem&) const = default;
 
-  // Takes an English sentence marked for the translators, gives the player's.
-  using Translate = std::function<std::string(const char* english)>;
   // Empty for None.
   std::string Text(const Translate& translate = {}) const;
 };

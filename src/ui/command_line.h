@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/translatable.h"
+
 namespace vesk {
 
 struct Options {
@@ -17,18 +19,22 @@ struct Options {
   bool version = false;
 };
 
+// The texts are English, marked for the translators; each is said through
+// the translation the command line is read with.
 struct OptionDefinition {
   std::string name;       // "--seed"
   std::string valueName;  // "N"; empty for an option without a value
   std::string help;       // one line for the usage
   // Takes the value (empty for an option without one) into the options;
-  // returns why it is refused, or empty when it is accepted.
-  std::function<std::string(Options&, const std::string& value)> apply;
+  // returns why it is refused, said through the translation, or empty when
+  // it is accepted.
+  std::function<std::string(Options&, const std::string& value, const Translate& translate)> apply;
 };
 
 const std::vector<OptionDefinition>& OptionTable();
 
-std::string Usage();
+// In English without a translation.
+std::string Usage(const Translate& translate = {});
 
 struct CommandLine {
   bool run = false;     // true: start the game with options
@@ -39,7 +45,7 @@ struct CommandLine {
 };
 
 // args: the arguments after the program's name. Accepts "--name value" and
-// "--name=value".
-CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// "--name=value". What it prints is said through translate, English without.
+CommandLine ParseCommandLine(const std::vector<std::string>& args, const Translate& translate = {});
 
 }  // namespace vesk

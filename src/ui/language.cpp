@@ -40,6 +40,29 @@ QStringList Candidates(const QString& entry) {
   return names;
 }
 
+bool English(const QString& name) {
+  return name.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 ||
+         name.startsWith(QLatin1String("en_"), Qt::CaseInsensitive) || name == QLatin1String("C") ||
+         name == QLatin1String("POSIX");
+}
+
+// Our translation for the first of languages we have one for, and its name;
+// none for English, or where an English entry comes first.
+std::unique_ptr<QTranslator> FirstOurs(const QStringList& languages, QString& taken) {
+  for (const QString& entry : languages) {
+    for (const QString& name : Candidates(entry)) {
+      if (English(name)) return nullptr;
+      const QString ours = QString::fromLatin1(TranslationsFolder) + QStringLiteral("/vesk_") + name + QStringLiteral(".qm");
+      if (!QFile::exists(ours)) continue;
+      auto translation = std::make_unique<QTranslator>();
+      if (!translation->load(ours)) continue;
+      taken = name;
+      return translation;
+    }
+  }
+  return nullptr;
+}
+
 bool Install(std::unique_ptr<QTranslator> t) {
   if (!QCoreApplication::installTranslator(t.get())) return false;
   Current().translators.push_back(std::move(t));
@@ -50,26 +73,30 @@ bool Install(std::unique_ptr<QTranslator> t) {
 
 QString InstallTranslations(const QStringList& languages) {
   RemoveInstalled();
-  for (const QString& entry : languages) {
-    for (const QString& name : Candidates(entry)) {
-      if (name.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0 ||
-          name.startsWith(QLatin1String("en_"), Qt::CaseInsensitive) ||
-          name == QLatin1String("C") || name == QLatin1String("POSIX"))
-        return {};
-      const QString ours = QString::fromLatin1(TranslationsFolder) + QStringLiteral("/vesk_") + name + QStringLiteral(".qm");
-      if (!QFile::exists(ours)) continue;
-      auto translation = std::make_unique<QTranslator>();
-      if (!translation->load(ours) || !Install(std::move(translation))) continue;
-      // Qt's own for the standard buttons, where the system has them; the
-      // program's texts do without.
-      auto qt = std::make_unique<QTranslator>();
-      if (qt->load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        Install(std::move(qt));
-      Current().language = name;
-      return name;
-    }
-  }
-  return {};
+  QString name;
+  std::unique_ptr<QTranslator> translation = FirstOurs(languages, name);
+  if (!translation || !Install(std::move(translation))) return {};
+  // Qt's own for the standard buttons, where the system has them; the
+  // program's texts do without.
+  auto qt = std::make_unique<QTranslator>();
+  if (qt->load(QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    Install(std::move(qt));
+  Current().language = name;
+  return name;
+}
+
+EarlyTranslation::EarlyTranslation(const QStringList& languages) {
+  QString name;
+  translator_ = FirstOurs(languages, name);
+}
+
+EarlyTranslation::~EarlyTranslation() = default;
+
+Translate EarlyTranslation::In(const char* context) const {
+  return [t = translator_.get(), context](const char* english) {
+    const QString shown = t ? t->translate(context, english) : QString();
+    return shown.isEmpty() ? std::string(english) : shown.toStdString();
+  };
 }
 
 QStringList DesktopLanguages() { return QLocale::system().uiLanguages(); }

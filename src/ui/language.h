@@ -5,6 +5,11 @@
 // program's own text and needs no translation.
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+#include "rules/translatable.h"
+
+class QTranslator;
 
 namespace vesk {
 
@@ -18,6 +23,23 @@ QString InstallTranslations(const QStringList& languages);
 // The desktop's languages: LANGUAGE, LC_ALL, LC_MESSAGES and LANG, in the
 // order the locale settles them.
 QStringList DesktopLanguages();
+
+// Our translation for the first of languages we have one for, for what is
+// said before the application exists (the command line, a window that cannot
+// be opened): it needs no application, as QCoreApplication::translate does.
+class EarlyTranslation {
+ public:
+  explicit EarlyTranslation(const QStringList& languages);
+  ~EarlyTranslation();
+  EarlyTranslation(const EarlyTranslation&) = delete;
+  EarlyTranslation& operator=(const EarlyTranslation&) = delete;
+  // Says the texts of context through it; each is English where it has none.
+  // Valid while this lives.
+  Translate In(const char* context) const;
+
+ private:
+  std::unique_ptr<QTranslator> translator_;
+};
 
 // The language installed last, empty for English.
 QString CurrentLanguage();

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QStringList>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/row_name.h"
+#include "ui/language.h"
 
 namespace vesk {
 namespace {
@@ -111,6 +115,100 @@ TEST_P(CommandLineMistake, GivesOneLineAndTheUsageWithStatusTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CommandLineMistake, testing::ValuesIn(kMistakes), test::ByLabel());
+
+// --- in the player's language ----------------------------------------------------------
+
+// The pseudo-language marks every text "[...]"; what the player typed and the
+// option names stay as they are.
+bool Marked(const std::string& text) { return text.size() > 2 && text.front() == '[' && text.back() == ']'; }
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(CommandLineTranslated, HelpIsWhollyInThePseudoLanguageAndTheVersionAsItIs) {
+  const EarlyTranslation xx({QStringLiteral("xx")});
+  const Translate said = xx.In("CommandLine");
+  const CommandLine help = ParseCommandLine({"--help"}, said);
+  EXPECT_EQ(help.exitStatus, 0);
+  EXPECT_EQ(help.out, Usage(said));
+  const std::vector<std::string> lines = Lines(help.out);
+  ASSERT_EQ(lines.size(), 4 + OptionTable().size()) << help.out;
+  size_t column = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    if (line.empty()) continue;
+    if (!line.starts_with("  --")) {
+      EXPECT_TRUE(Marked(line)) << line;
+      continue;
+    }
+    // "  --trace [FÍLÉ~~]  [wríté ...]": the name, its value marked, the help marked from one column.
+    const OptionDefinition& o = OptionTable()[i - 4];
+    EXPECT_TRUE(line.starts_with("  " + o.name + " ")) << line;
+    const size_t help_at = line.find("  [", 2 + o.name.size()) + 2;
+    ASSERT_NE(help_at, std::string::npos + 2) << line;
+    EXPECT_TRUE(Marked(line.substr(help_at))) << line;
+    if (!o.valueName.empty()) {
+      std::string value = line.substr(3 + o.name.size(), help_at - 3 - o.name.size());
+      value.erase(value.find_last_not_of(' ') + 1);
+      EXPECT_TRUE(Marked(value)) << line;
+    }
+    const size_t chars = QString::fromStdString(line.substr(0, help_at)).size();
+    if (column == 0) column = chars;
+    EXPECT_EQ(chars, column) << "the help does not start in one column: " << line;
+  }
+  EXPECT_EQ(ParseCommandLine({"--version"}, said).out, std::string("Vesk ") + VESK_VERSION + "\n");
+}
+
+class CommandLineMistakeTranslated : public testing::TestWithParam<MistakeRow> {};
+
+TEST_P(CommandLineMistakeTranslated, IsMarkedAndKeepsWhatWasTyped) {
+  const MistakeRow& r = GetParam();
+  const EarlyTranslation xx({QStringLiteral("xx")});
+  const CommandLine cl = ParseCommandLine(r.args, xx.In("CommandLine"));
+  EXPECT_EQ(cl.exitStatus, 2);
+  const std::vector<std::string> lines = Lines(cl.err);
+  ASSERT_FALSE(lines.empty());
+  const std::string& first = lines[0];
+  EXPECT_TRUE(first.starts_with("vesk: ")) << first;
+  EXPECT_NE(first.find('['), std::string::npos) << first;
+  EXPECT_TRUE(first.ends_with("]")) << first;
+  EXPECT_EQ(cl.err.substr(first.size() + 1), Usage(xx.In("CommandLine")));
+  // The option named and the argument echoed, as the English line has them.
+  for (const std::string& word : Lines(r.line)) {
+    for (size_t at = word.find("--"); at != std::string::npos; at = word.find("--", at + 2)) {
+      const std::string option = word.substr(at, word.find_first_of(" :'", at) - at);
+      EXPECT_NE(first.find(option), std::string::npos) << option << " lost from " << first;
+    }
+    if (const size_t open = word.find('\''); open != std::string::npos) {
+      const std::string echoed = word.substr(open, word.find('\'', open + 1) - open + 1);
+      EXPECT_NE(first.find(echoed), std::string::npos) << echoed << " lost from " << first;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CommandLineMistakeTranslated, testing::ValuesIn(kMistakes), test::ByLabel());
+
+TEST(CommandLineTranslated, GermanSaysTheMistakeAndTheHelpInItsWords) {
+  const EarlyTranslation de({QStringLiteral("de-DE"), QStringLiteral("de")});
+  const CommandLine cl = ParseCommandLine({"--seed", "zehn"}, de.In("CommandLine"));
+  const std::vector<std::string> lines = Lines(cl.err);
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[0], "vesk: --seed: „zehn“ ist keine ganze Zahl von 0 bis 18446744073709551615");
+  EXPECT_EQ(lines[1], "Aufruf: vesk [OPTION]...");
+  EXPECT_EQ(lines[6], "  --trace DATEI   ein Protokoll des Spiels in DATEI schreiben, eine JSON-Zeile je Ereignis");
+  EXPECT_EQ(Lines(ParseCommandLine({"--trace"}, de.In("CommandLine")).err)[0], "vesk: --trace braucht einen Wert DATEI");
+}
+
+TEST(CommandLineTranslated, EnglishFirstOnTheDesktopsListIsTheEnglishItself) {
+  const EarlyTranslation english({QStringLiteral("en-GB"), QStringLiteral("de")});
+  EXPECT_EQ(ParseCommandLine({"--help"}, english.In("CommandLine")).out, Usage());
+  const EarlyTranslation none({QStringLiteral("ja")});
+  EXPECT_EQ(ParseCommandLine({"--bogus"}, none.In("CommandLine")).err, ParseCommandLine({"--bogus"}).err);
+}
 
 }  // namespace
 }  // namespace vesk
