@@ -28,6 +28,7 @@
 #include "ui/main_window.h"
 #include "play/table_driver.h"
 #include "rules/random.h"
+#include "support/language_fit.h"
 #include "support/row_name.h"
 #include "support/settled.h"
 #include "support/started.h"
@@ -280,6 +281,23 @@ TEST(StartUp, CriticalErrorIsToldInTheMessageBoxAndClosesTheWindow) {
   EXPECT_TRUE(t.program->Form().Closed);
   EXPECT_FALSE(t.program->Window()->isVisible());
   EXPECT_TRUE(QFile::exists(t.dir.filePath("VeskErr.Log")));
+}
+
+// A damaged file, started in German: the box tells the counter's part and
+// the file's problem in it in German, the file's name and line kept.
+TEST(StartUp, ADamagedFileIsToldInThePlayersLanguage) {
+  test::InLanguage in("de");
+  TestProgram t("[General]\nStartCount=3\nno sign here\n", Options{uint64_t{5}}, AtRatio1());
+  ASSERT_TRUE(t.program->Create());
+  t.program->Show();
+  QCoreApplication::processEvents();
+  test::Settle(*t.program);
+  EXPECT_EQ(t.messages, std::vector<std::string>{
+                            "Der Startzähler konnte nicht gespeichert werden.\n\nDie Einstellungsdatei „" + t.Path() +
+                            "“ ist beschädigt und konnte nicht gelesen werden: Zeile 3 ist weder eine Gruppe noch ein "
+                            "Wert noch ein Kommentar: Sie hat kein „=“.\n\nAn den Einstellungen wurde nichts geändert. "
+                            "„Neue Partie“ im Menü „Spiel“ beginnt eine Partie."});
+  EXPECT_EQ(t.Settings(), "[General]\nStartCount=3\nno sign here\n");
 }
 
 // The settings file cannot be written all along: the counter says so at the
