@@ -24,7 +24,7 @@ namespace {
 // What is said before the application exists, in the desktop's language.
 vesk::Translate said;
 
-std::string Said(const char* english, const std::vector<std::string>& parts = {}) {
+std::string Told(const char* english, const std::vector<std::string>& parts = {}) {
   return vesk::Filled(said ? said(english) : std::string(english), parts);
 }
 
@@ -48,12 +48,12 @@ std::string TraceProblem(const std::string& path) {
 
 int TraceRefused(const std::string& path, const std::string& why) {
   std::fprintf(stderr, "vesk: %s\n",
-               Said(VESK_TRANSLATE_NOOP("CommandLine", "cannot write the trace to '%1': %2"), {path, why}).c_str());
+               Told(VESK_TRANSLATE_NOOP("CommandLine", "cannot write the trace to '%1': %2"), {path, why}).c_str());
   return 2;
 }
 
 int NoWindow(const std::string& why) {
-  std::fprintf(stderr, "vesk: %s\n", Said(VESK_TRANSLATE_NOOP("CommandLine", "cannot open a window: %1"), {why}).c_str());
+  std::fprintf(stderr, "vesk: %s\n", Told(VESK_TRANSLATE_NOOP("CommandLine", "cannot open a window: %1"), {why}).c_str());
   return 2;
 }
 
@@ -71,7 +71,7 @@ void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
     const std::string reason =
         !platformReason.isEmpty() ? platformReason.toStdString()
         : !loaderVerdict.isEmpty() ? loaderVerdict.toStdString()
-                                   : Said(VESK_TRANSLATE_NOOP("CommandLine", "no window system could be reached"));
+                                   : Told(VESK_TRANSLATE_NOOP("CommandLine", "no window system could be reached"));
     NoWindow(reason);
     std::fflush(stderr);
     ::_exit(2);
@@ -91,7 +91,7 @@ void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 std::string MissingDisplay() {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return {};
   if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return {};
-  return Said(VESK_TRANSLATE_NOOP("CommandLine", "no display (DISPLAY is not set)"));
+  return Told(VESK_TRANSLATE_NOOP("CommandLine", "no display (DISPLAY is not set)"));
 }
 
 }  // namespace
