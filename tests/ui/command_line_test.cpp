@@ -129,7 +129,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-TEST(CommandLineTranslated, HelpIsWhollyInThePseudoLanguageAndTheVersionAsItIs) {
+// The help wholly in the pseudo-language, the version as it is.
+TEST(CommandLineTranslated, HelpInThePseudoLanguage) {
   const EarlyTranslation xx({QStringLiteral("xx")});
   const Translate said = xx.In("CommandLine");
   const CommandLine help = ParseCommandLine({"--help"}, said);
@@ -163,9 +164,10 @@ TEST(CommandLineTranslated, HelpIsWhollyInThePseudoLanguageAndTheVersionAsItIs) 
   EXPECT_EQ(ParseCommandLine({"--version"}, said).out, std::string("Vesk ") + VESK_VERSION + "\n");
 }
 
-class CommandLineMistakeTranslated : public testing::TestWithParam<MistakeRow> {};
+class MistakeInPseudo : public testing::TestWithParam<MistakeRow> {};
 
-TEST_P(CommandLineMistakeTranslated, IsMarkedAndKeepsWhatWasTyped) {
+// Marked, and what was typed kept.
+TEST_P(MistakeInPseudo, IsMarked) {
   const MistakeRow& r = GetParam();
   const EarlyTranslation xx({QStringLiteral("xx")});
   const CommandLine cl = ParseCommandLine(r.args, xx.In("CommandLine"));
@@ -190,9 +192,10 @@ TEST_P(CommandLineMistakeTranslated, IsMarkedAndKeepsWhatWasTyped) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CommandLineMistakeTranslated, testing::ValuesIn(kMistakes), test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, MistakeInPseudo, testing::ValuesIn(kMistakes), test::ByLabel());
 
-TEST(CommandLineTranslated, GermanSaysTheMistakeAndTheHelpInItsWords) {
+// The mistake and the help in its words.
+TEST(CommandLineTranslated, German) {
   const EarlyTranslation de({QStringLiteral("de-DE"), QStringLiteral("de")});
   const CommandLine cl = ParseCommandLine({"--seed", "zehn"}, de.In("CommandLine"));
   const std::vector<std::string> lines = Lines(cl.err);
@@ -203,7 +206,8 @@ TEST(CommandLineTranslated, GermanSaysTheMistakeAndTheHelpInItsWords) {
   EXPECT_EQ(Lines(ParseCommandLine({"--trace"}, de.In("CommandLine")).err)[0], "vesk: --trace braucht einen Wert DATEI");
 }
 
-TEST(CommandLineTranslated, EnglishFirstOnTheDesktopsListIsTheEnglishItself) {
+// English first on the desktop's list, or no language we have: the English itself.
+TEST(CommandLineTranslated, EnglishFirst) {
   const EarlyTranslation english({QStringLiteral("en-GB"), QStringLiteral("de")});
   EXPECT_EQ(ParseCommandLine({"--help"}, english.In("CommandLine")).out, Usage());
   const EarlyTranslation none({QStringLiteral("ja")});

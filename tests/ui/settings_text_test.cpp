@@ -150,13 +150,14 @@ std::vector<std::string> EnglishWords(const SettingsProblem& p) {
 
 class SettingsShape : public testing::TestWithParam<ShapeRow> {};
 
-TEST_P(SettingsShape, IsTheEnglishItAlwaysWasWhereNoTranslationIsInstalled) {
+// Where no translation is installed.
+TEST_P(SettingsShape, IsTheEnglishItWas) {
   const ShapeRow& r = GetParam();
   EXPECT_EQ(SettingsText(r.problem), r.english);
   EXPECT_EQ(r.problem.Text(), r.english);
 }
 
-TEST_P(SettingsShape, IsTranslatedWholeInThePseudoLanguage) {
+TEST_P(SettingsShape, IsWhollyPseudo) {
   const ShapeRow& r = GetParam();
   const std::vector<std::string> words = EnglishWords(r.problem);
   ASSERT_FALSE(words.empty());
@@ -169,7 +170,8 @@ TEST_P(SettingsShape, IsTranslatedWholeInThePseudoLanguage) {
     EXPECT_NE(shown.find(carried), std::string::npos) << "\"" << carried << "\" lost from " << shown;
 }
 
-TEST_P(SettingsShape, IsTranslatedInEveryLanguageWithWhatItCarries) {
+// With the names and numbers it carries.
+TEST_P(SettingsShape, IsInEveryLanguage) {
   const ShapeRow& r = GetParam();
   for (const char* language : Shipped) {
     InLanguage in(language);
@@ -180,7 +182,7 @@ TEST_P(SettingsShape, IsTranslatedInEveryLanguageWithWhatItCarries) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SettingsShape, testing::ValuesIn(kShapes), test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, SettingsShape, testing::ValuesIn(kShapes), test::ByLabel());
 
 // The translation of source in the context of the settings' problems, as the
 // language's file has it.
@@ -202,7 +204,8 @@ QString FromTs(const char* language, const QString& source) {
   return {};
 }
 
-TEST(SettingsText, GermanIsTheTranslatorsSentenceWithTheFilesNamesAndNumbers) {
+// The translator's sentence with the file's names and numbers.
+TEST(SettingsText, GermanIsTheTranslators) {
   InLanguage in("de");
   const SettingsProblem damaged = kShapes[5].problem;
   ASSERT_EQ(damaged.kind, Kind::LineWithoutSign);
@@ -231,7 +234,7 @@ TEST(SettingsText, GermanIsTheTranslatorsSentenceWithTheFilesNamesAndNumbers) {
 
 // What the store finds in a real file reaches the statistics in the player's
 // language, the file's name and line in it.
-TEST(SettingsText, ADamagedFileIsToldInThePlayersLanguageByTheStatistics) {
+TEST(SettingsText, ADamagedFileInTheStatistics) {
   QTemporaryDir dir;
   const std::string path = dir.filePath(QStringLiteral("Vesk.conf")).toStdString();
   QFile f(QString::fromStdString(path));

@@ -285,7 +285,7 @@ TEST(StartUp, CriticalErrorIsToldInTheMessageBoxAndClosesTheWindow) {
 
 // A damaged file, started in German: the box tells the counter's part and
 // the file's problem in it in German, the file's name and line kept.
-TEST(StartUp, ADamagedFileIsToldInThePlayersLanguage) {
+TEST(StartUp, ADamagedFileInGerman) {
   test::InLanguage in("de");
   TestProgram t("[General]\nStartCount=3\nno sign here\n", Options{uint64_t{5}}, AtRatio1());
   ASSERT_TRUE(t.program->Create());
