@@ -42,9 +42,6 @@ class PaintLog final : public CanvasRecorder {
   // The ids of the pictures a replay of the first `canvases` canvases draws.
   std::vector<uint16_t> PicturesShown(std::size_t canvases) const;
 
-  // Operations kept now; what Replay repeats.
-  std::size_t Size() const { return ops_.size(); }
-
  private:
   using Kind = CanvasOp::Kind;
   using Op = CanvasOp;

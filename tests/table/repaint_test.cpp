@@ -17,6 +17,7 @@
 #include "table/tmainform.h"
 #include "table_snapshot.h"
 #include "table_fixture.h"
+#include "support/held_bytes.h"
 
 namespace vesk {
 namespace {
@@ -149,7 +150,8 @@ TEST(PaintLog, ForgetsCoveredDrawingButNotWhatACopyStillNeeds) {
   PaintLog log, atTwo;
   auto [a, b] = paint(log, 1);
   auto [a2, b2] = paint(atTwo, 2);
-  EXPECT_LT(log.Size(), 1100u) << "covered drawing is kept";
+  // A copy of the log holds what it kept: 3005 operations recorded.
+  EXPECT_LT(test::HeldBytes([&] { return PaintLog(log); }), 1100 * sizeof(CanvasOp)) << "covered drawing is kept";
 
   Canvas* const canvases[] = {a.get(), b.get()};
   log.Replay(2, canvases, [](uint16_t) { return QImage(); });
@@ -264,11 +266,12 @@ TEST(PixelRatioChange, KeepsTheDrawingSettingsAndTheLogShort) {
   std::size_t longest = 0;
   for (int event = 0; event < 3000; ++event) {
     Act(f, inputs(Inputs));
-    longest = std::max(longest, f.Paints().Size());
+    // What a copy of the log holds: the operations it kept, and little more.
+    longest = std::max(longest, test::HeldBytes([&] { return PaintLog(f.Paints()); }));
   }
   // A deal paints about 1500 operations and the log forgets at twice what it
   // kept; one that kept every deal since the start would pass 30000 here.
-  EXPECT_LT(longest, 8000u);
+  EXPECT_LT(longest, 8000 * sizeof(CanvasOp));
   f.Table().BrushSolid = false;
   f.Table().BrushColor = Qt::red;
   ASSERT_TRUE(f.SetPixelRatio(2));
