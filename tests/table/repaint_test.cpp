@@ -150,7 +150,8 @@ TEST(PaintLog, ForgetsCoveredDrawingButNotWhatACopyStillNeeds) {
   PaintLog log, atTwo;
   auto [a, b] = paint(log, 1);
   auto [a2, b2] = paint(atTwo, 2);
-  // A copy of the log holds what it kept: 3005 operations recorded.
+  // A copy of the log holds what it kept: 3005 operations recorded, none held once looked at.
+  a->Image();
   EXPECT_LT(test::HeldBytes([&] { return PaintLog(log); }), 1100 * sizeof(CanvasOp)) << "covered drawing is kept";
 
   Canvas* const canvases[] = {a.get(), b.get()};
