@@ -30,15 +30,16 @@ constexpr std::size_t MaxPieces = 16;
 void PaintLog::Settle(uint8_t index, Canvas& on) {
   if (index >= held_.size() || held_[index].empty()) return;
   std::vector<Held>& held = held_[index];
+  auto& [covers, pieces, next, rest, shown] = scratch_;
   const int dpr = on.Dpr();
   const Box canvas{0, 0, on.Width(), on.Height()};
   const auto clip = [&canvas](Box a) {
     return Box{std::max(a.l, canvas.l), std::max(a.t, canvas.t), std::min(a.r, canvas.r), std::min(a.b, canvas.b)};
   };
   // Backwards: what later operations surely write hides what earlier ones would.
-  covers_.clear();
-  pieces_.clear();
-  shown_.assign(held.size(), {0, 0});
+  covers.clear();
+  pieces.clear();
+  shown.assign(held.size(), {0, 0});
   for (std::size_t i = held.size(); i-- > 0;) {
     const Op& op = held[i].op;
     const Rect& a = op.area;
@@ -56,50 +57,50 @@ void PaintLog::Settle(uint8_t index, Canvas& on) {
     reach = clip(reach);
     if (reach.Empty()) continue;
     // What stays of reach outside the covers.
-    next_.assign(1, reach);
+    next.assign(1, reach);
     bool cut = false;
-    for (const Box& c : covers_) {
+    for (const Box& c : covers) {
       if (c.l >= reach.r || reach.l >= c.r || c.t >= reach.b || reach.t >= c.b) continue;
       if (!cut && c.l <= reach.l && c.t <= reach.t && reach.r <= c.r && reach.b <= c.b) {
-        next_.clear();  // inside one cover
+        next.clear();  // inside one cover
         break;
       }
       cut = true;
-      rest_.clear();
-      for (const Box& p : next_) {
+      rest.clear();
+      for (const Box& p : next) {
         if (c.l >= p.r || p.l >= c.r || c.t >= p.b || p.t >= c.b) {
-          rest_.push_back(p);
+          rest.push_back(p);
           continue;
         }
         // Up to four pieces of p around c: above, below, left, right.
-        if (p.t < c.t) rest_.push_back({p.l, p.t, p.r, c.t});
-        if (c.b < p.b) rest_.push_back({p.l, c.b, p.r, p.b});
+        if (p.t < c.t) rest.push_back({p.l, p.t, p.r, c.t});
+        if (c.b < p.b) rest.push_back({p.l, c.b, p.r, p.b});
         const int t = std::max(p.t, c.t), b = std::min(p.b, c.b);
-        if (p.l < c.l) rest_.push_back({p.l, t, c.l, b});
-        if (c.r < p.r) rest_.push_back({c.r, t, p.r, b});
+        if (p.l < c.l) rest.push_back({p.l, t, c.l, b});
+        if (c.r < p.r) rest.push_back({c.r, t, p.r, b});
       }
-      next_.swap(rest_);
-      if (next_.empty()) break;
+      next.swap(rest);
+      if (next.empty()) break;
     }
-    if (next_.empty()) continue;  // hidden
+    if (next.empty()) continue;  // hidden
     const bool oneColour = op.kind == Kind::Rectangle && op.solid && op.brush == op.pen;
-    if (cut && oneColour && next_.size() <= MaxPieces) {
-      shown_[i] = {static_cast<uint32_t>(pieces_.size()), static_cast<uint32_t>(next_.size())};
-      pieces_.insert(pieces_.end(), next_.begin(), next_.end());
+    if (cut && oneColour && next.size() <= MaxPieces) {
+      shown[i] = {static_cast<uint32_t>(pieces.size()), static_cast<uint32_t>(next.size())};
+      pieces.insert(pieces.end(), next.begin(), next.end());
     } else {
-      shown_[i] = {Whole, 0};
+      shown[i] = {Whole, 0};
     }
     surely = clip(surely);
     // Small covers hide little and cost every earlier operation a test.
-    if (surely.r - surely.l >= 4 && surely.b - surely.t >= 4) covers_.push_back(surely);
+    if (surely.r - surely.l >= 4 && surely.b - surely.t >= 4) covers.push_back(surely);
   }
   for (std::size_t i = 0; i < held.size(); ++i) {
-    const auto [first, count] = shown_[i];
+    const auto [first, count] = shown[i];
     if (first == Whole) {
       on.Carry(held[i].op, held[i].picture);
     } else {
       for (uint32_t k = first; k < first + count; ++k)
-        on.Fill(pieces_[k].l, pieces_[k].t, pieces_[k].r, pieces_[k].b, held[i].op.pen);
+        on.Fill(pieces[k].l, pieces[k].t, pieces[k].r, pieces[k].b, held[i].op.pen);
     }
   }
   held.clear();

@@ -73,9 +73,14 @@ class PaintLog final : public CanvasRecorder {
   std::vector<std::vector<Held>> held_;  // by canvas index, in order
   // Past this a canvas is settled: what is held stays small whoever looks.
   static constexpr std::size_t MaxHeld = 512;
-  // Kept between settles so that one allocates nothing.
-  std::vector<Box> covers_, pieces_, next_, rest_;
-  std::vector<std::pair<uint32_t, uint32_t>> shown_;  // per held operation: its pieces, or none
+  // Kept between settles so that one allocates nothing; a copy of the log starts without.
+  struct Scratch {
+    Scratch() = default;
+    Scratch(const Scratch&) {}
+    Scratch& operator=(const Scratch&) { return *this; }
+    std::vector<Box> covers, pieces, next, rest;
+    std::vector<std::pair<uint32_t, uint32_t>> shown;  // per held operation: its pieces, or none
+  } scratch_;
   std::vector<QSize> sizes_;  // by canvas index, logical
   std::size_t forgetAt_ = 1024;
 };

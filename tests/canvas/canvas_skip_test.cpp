@@ -46,6 +46,9 @@ struct Kit {
     odd.fill(qRgb(250, 10, 10));
     oddToo = odd.copy();
     oddToo.fill(qRgb(10, 250, 10));
+    // Large enough to hide what lies under it, not whole at ratio 2.
+    oddLarge = QImage(13, 11, QImage::Format_RGB32);
+    oddLarge.fill(qRgb(200, 200, 10));
     // The same size as picture, other pixels.
     second = picture.copy();
     second.fill(qRgb(10, 10, 250));
@@ -54,7 +57,7 @@ struct Kit {
     other.PenColor = Qt::yellow;
     other.Rectangle(0, 0, 12, 10);
   }
-  QImage picture, odd, oddToo, second;
+  QImage picture, odd, oddToo, oddLarge, second;
   // Copied from: reading a canvas settles it.
   mutable Canvas other;
 };
@@ -327,7 +330,7 @@ const std::vector<Sequence>& Sequences() {
        {Green(0, 0, 40, 30), Picture(2, 2), Picture(14, 2), Red(11, 3, 13, 20), Picture(26, 12),
         Green(0, 0, 12, 9)}},
       {"a picture of no whole logical pixels over a mark hides only its whole pixels",
-       {Green(0, 0, 40, 30), Red(9, 9, 14, 13), [](Canvas& c, const Kit& k) { c.Draw(9, 9, k.odd); }}},
+       {Green(0, 0, 40, 30), Red(9, 9, 18, 18), [](Canvas& c, const Kit& k) { c.Draw(9, 9, k.oddLarge); }}},
       {"more pictures over one green than it is cut in pieces for",
        {Red(0, 0, 40, 30), Green(0, 0, 40, 30),
         [](Canvas& c, const Kit& k) {

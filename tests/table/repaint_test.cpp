@@ -161,6 +161,22 @@ TEST(PaintLog, ForgetsCoveredDrawingButNotWhatACopyStillNeeds) {
   EXPECT_EQ(b->Pixel(2, 2), QColor(Qt::yellow));
 }
 
+TEST(PaintLog, HoldsLittleForACanvasNobodyLooksAt) {
+  // Held operations wait for a look; past a bound they are carried out anyway.
+  PaintLog log;
+  Canvas held(log, 0, 20, 20), plain(20, 20, 1, true, Shortcuts::Off);
+  for (Canvas* c : {&held, &plain}) {
+    for (int i = 0; i < 3000; ++i) {
+      c->BrushColor = c->PenColor = QColor::fromRgb(static_cast<QRgb>(0xFF000000u + 7 * i));
+      c->Rectangle(i % 5, i % 7, 20 - i % 3, 20);
+    }
+  }
+  const std::size_t bytes = test::HeldBytes([&] { return PaintLog(log); });
+  // What it keeps to replay (under 1100, as above) and what it holds (under 600).
+  EXPECT_LT(bytes, 1100 * sizeof(CanvasOp) + 600 * (sizeof(CanvasOp) + sizeof(QImage))) << "held without bound";
+  EXPECT_EQ(held.Image(), plain.Image());
+}
+
 // Drawing on two canvases (10 x 8 and 6 x 6) whose later drawing covers
 // some of the earlier: what shows through must survive a replay that leaves
 // out what is hidden.
