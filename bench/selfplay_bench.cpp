@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Deals per second of self-play on one core, every picture painted: the
 // self-play player acting through the table's handlers as vesk-selfplay does
-// (with and without the invariant checks after every event), and a plain
-// player that makes legal choices only, for what a deal itself costs.
+// (with and without the invariant checks after every event, and with the
+// table's picture taken after every event as the window paints it), and a
+// plain player that makes legal choices only, for what a deal itself costs.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -16,7 +17,7 @@ namespace {
 
 using vesk::Phase;
 
-template <bool Checked>
+template <bool Checked, bool Shown = false>
 void BM_SelfPlay(benchmark::State& state) {
   vesk::TMainForm form;
   form.FormCreate(1);
@@ -34,6 +35,7 @@ void BM_SelfPlay(benchmark::State& state) {
         continue;
       }
       ++events;
+      if constexpr (Shown) benchmark::DoNotOptimize(form.PaintBox.Picture.Image().constBits());
       if constexpr (Checked) broken += static_cast<long>(vesk::CheckInvariants(form).size());
       if (vesk::CurrentPhase(form) == Phase::DealScored && before != Phase::DealScored) break;
     }
@@ -62,6 +64,7 @@ void BM_PlainDeals(benchmark::State& state) {
 
 BENCHMARK_TEMPLATE(BM_SelfPlay, false)->Name("BM_SelfPlayDeals")->MinTime(3.0);
 BENCHMARK_TEMPLATE(BM_SelfPlay, true)->Name("BM_SelfPlayDealsChecked")->MinTime(3.0);
+BENCHMARK_TEMPLATE(BM_SelfPlay, false, true)->Name("BM_SelfPlayDealsShown")->MinTime(3.0);
 BENCHMARK(BM_PlainDeals)->MinTime(3.0);
 
 }  // namespace

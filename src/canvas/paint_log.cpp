@@ -7,13 +7,103 @@
 
 namespace vesk {
 
-void PaintLog::Record(const Op& op) {
+bool PaintLog::Record(const Op& op, bool held, const QImage& picture) {
   if (op.kind == Kind::Reset) {
     if (sizes_.size() <= op.target) sizes_.resize(op.target + 1u);
     sizes_[op.target] = QSize(op.area.Right, op.area.Bottom);
+    if (held_.size() <= op.target) held_.resize(op.target + 1u);
+    held_[op.target].clear();
   }
   ops_.push_back(op);
   if (ops_.size() >= forgetAt_) Forget();
+  if (!held) return false;
+  held_[op.target].push_back({op, picture});
+  return held_[op.target].size() >= MaxHeld;
+}
+
+namespace {
+constexpr uint32_t Whole = 0xFFFFFFFFu;
+// Past this many pieces a one-colour rectangle is written whole.
+constexpr std::size_t MaxPieces = 16;
+}  // namespace
+
+void PaintLog::Settle(uint8_t index, Canvas& on) {
+  if (index >= held_.size() || held_[index].empty()) return;
+  std::vector<Held>& held = held_[index];
+  auto& [covers, pieces, next, rest, shown] = scratch_;
+  const int dpr = on.Dpr();
+  const Box canvas{0, 0, on.Width(), on.Height()};
+  const auto clip = [&canvas](Box a) {
+    return Box{std::max(a.l, canvas.l), std::max(a.t, canvas.t), std::min(a.r, canvas.r), std::min(a.b, canvas.b)};
+  };
+  // Backwards: what later operations surely write hides what earlier ones would.
+  covers.clear();
+  pieces.clear();
+  shown.assign(held.size(), {0, 0});
+  for (std::size_t i = held.size(); i-- > 0;) {
+    const Op& op = held[i].op;
+    const Rect& a = op.area;
+    Box reach{a.Left, a.Top, a.Right, a.Bottom}, surely{};
+    if (op.kind == Kind::Draw) {
+      // A picture of no whole logical pixels reaches into its last ones.
+      const QImage& p = held[i].picture;
+      reach = Box{a.Left, a.Top, a.Left + (p.width() + dpr - 1) / dpr, a.Top + (p.height() + dpr - 1) / dpr};
+      surely = Box{a.Left, a.Top, a.Left + p.width() / dpr, a.Top + p.height() / dpr};
+    } else if (op.kind == Kind::Pixel || (op.kind == Kind::Rectangle && op.solid)) {
+      surely = reach;
+    } else if (op.kind == Kind::RoundRect && op.solid) {
+      surely = Box{a.Left + 1, a.Top + 1, a.Right - 1, a.Bottom - 1};
+    }
+    reach = clip(reach);
+    if (reach.Empty()) continue;
+    // What stays of reach outside the covers.
+    next.assign(1, reach);
+    bool cut = false;
+    for (const Box& c : covers) {
+      if (c.l >= reach.r || reach.l >= c.r || c.t >= reach.b || reach.t >= c.b) continue;
+      if (!cut && c.l <= reach.l && c.t <= reach.t && reach.r <= c.r && reach.b <= c.b) {
+        next.clear();  // inside one cover
+        break;
+      }
+      cut = true;
+      rest.clear();
+      for (const Box& p : next) {
+        if (c.l >= p.r || p.l >= c.r || c.t >= p.b || p.t >= c.b) {
+          rest.push_back(p);
+          continue;
+        }
+        // Up to four pieces of p around c: above, below, left, right.
+        if (p.t < c.t) rest.push_back({p.l, p.t, p.r, c.t});
+        if (c.b < p.b) rest.push_back({p.l, c.b, p.r, p.b});
+        const int t = std::max(p.t, c.t), b = std::min(p.b, c.b);
+        if (p.l < c.l) rest.push_back({p.l, t, c.l, b});
+        if (c.r < p.r) rest.push_back({c.r, t, p.r, b});
+      }
+      next.swap(rest);
+      if (next.empty()) break;
+    }
+    if (next.empty()) continue;  // hidden
+    const bool oneColour = op.kind == Kind::Rectangle && op.solid && op.brush == op.pen;
+    if (cut && oneColour && next.size() <= MaxPieces) {
+      shown[i] = {static_cast<uint32_t>(pieces.size()), static_cast<uint32_t>(next.size())};
+      pieces.insert(pieces.end(), next.begin(), next.end());
+    } else {
+      shown[i] = {Whole, 0};
+    }
+    surely = clip(surely);
+    // Small covers hide little and cost every earlier operation a test.
+    if (surely.r - surely.l >= 4 && surely.b - surely.t >= 4) covers.push_back(surely);
+  }
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    const auto [first, count] = shown[i];
+    if (first == Whole) {
+      on.Carry(held[i].op, held[i].picture);
+    } else {
+      for (uint32_t k = first; k < first + count; ++k)
+        on.Fill(pieces[k].l, pieces[k].t, pieces[k].r, pieces[k].b, held[i].op.pen);
+    }
+  }
+  held.clear();
 }
 
 bool PaintLog::Covers(const Op& op) const {
@@ -120,7 +210,7 @@ void PaintLog::Replay(int dpr, std::span<Canvas* const> canvases, const PictureS
   std::vector<Canvas> fresh;
   fresh.reserve(canvases.size());
   const auto blank = [&](std::size_t i, int w, int h, bool white) {
-    return Canvas(w, h, dpr, white, canvases[i]->ShortcutsTaken());
+    return Canvas(w, h, dpr, white, canvases[i]->ShortcutsTaken());  // unrecorded: painted at once
   };
   for (std::size_t i = 0; i < canvases.size(); ++i)
     fresh.push_back(blank(i, canvases[i]->Width(), canvases[i]->Height(),
@@ -144,7 +234,11 @@ void PaintLog::Replay(int dpr, std::span<Canvas* const> canvases, const PictureS
         break;
     }
   }
-  for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->Repainted(std::move(fresh[i]));
+  for (std::size_t i = 0; i < canvases.size(); ++i) {
+    canvases[i]->Repainted(std::move(fresh[i]));
+    // The replay carried out what was held too.
+    if (i < held_.size()) held_[i].clear();
+  }
 }
 
 }  // namespace vesk

@@ -25,10 +25,15 @@
 namespace vesk {
 
 // Records the canvases made with it; pictures are drawn with an id the log's
-// owner can paint them by again.
+// owner can paint them by again. The operations of canvases that take the
+// shortcuts are held here and carried out when the canvas is looked at or
+// read, all but those that later ones cover wholly; a one-colour rectangle
+// covered in part writes only what stays uncovered.
 class PaintLog final : public CanvasRecorder {
  public:
-  void Record(const CanvasOp& op) override;
+  bool Record(const CanvasOp& op, bool held, const QImage& picture) override;
+  void Settle(uint8_t index, Canvas& on) override;
+  bool Holds(uint8_t index) const override { return index < held_.size() && !held_[index].empty(); }
 
   // The picture with this id at the ratio being replayed.
   using PictureSource = std::function<QImage(uint16_t pictureId)>;
@@ -42,9 +47,6 @@ class PaintLog final : public CanvasRecorder {
   // The ids of the pictures a replay of the first `canvases` canvases draws.
   std::vector<uint16_t> PicturesShown(std::size_t canvases) const;
 
-  // Operations kept now; what Replay repeats.
-  std::size_t Size() const { return ops_.size(); }
-
  private:
   using Kind = CanvasOp::Kind;
   using Op = CanvasOp;
@@ -57,7 +59,28 @@ class PaintLog final : public CanvasRecorder {
   // until the log has doubled.
   void Forget();
 
+  struct Held {
+    Op op;
+    QImage picture;
+  };
+  // A logical area: columns l..r-1, rows t..b-1.
+  struct Box {
+    int l = 0, t = 0, r = 0, b = 0;
+    bool Empty() const { return r <= l || b <= t; }
+  };
+
   std::vector<Op> ops_;
+  std::vector<std::vector<Held>> held_;  // by canvas index, in order
+  // Past this a canvas is settled: what is held stays small whoever looks.
+  static constexpr std::size_t MaxHeld = 512;
+  // Kept between settles so that one allocates nothing; a copy of the log starts without.
+  struct Scratch {
+    Scratch() = default;
+    Scratch(const Scratch&) {}
+    Scratch& operator=(const Scratch&) { return *this; }
+    std::vector<Box> covers, pieces, next, rest;
+    std::vector<std::pair<uint32_t, uint32_t>> shown;  // per held operation: its pieces, or none
+  } scratch_;
   std::vector<QSize> sizes_;  // by canvas index, logical
   std::size_t forgetAt_ = 1024;
 };

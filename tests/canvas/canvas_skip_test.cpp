@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The canvas skips green where it knows the table is green already, pictures
-// drawn again where they still lie, and green owed over them until it is looked
-// at. Painting with that shortcut and without it must give the same pixels: on
-// small sequences aimed at the edges of what it remembers, looked at after every
-// operation or only at the end, and after every event of whole matches, at pixel
-// ratio 1 and 2.
+// A recorded canvas hands its operations to the paint log, which carries them
+// out when the picture is looked at or read, leaving out what later ones
+// cover. Painting so and painting every operation at once must give the same
+// pixels: on small sequences aimed at the edges of what covers what, looked at
+// after every operation or only at the end, and after every event of whole
+// matches, at pixel ratio 1 and 2.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +15,7 @@
 
 #include "rules/random.h"
 #include "canvas/canvas.h"
+#include "canvas/paint_log.h"
 #include "table/tmainform.h"
 #include "play/table_driver.h"
 
@@ -45,6 +46,9 @@ struct Kit {
     odd.fill(qRgb(250, 10, 10));
     oddToo = odd.copy();
     oddToo.fill(qRgb(10, 250, 10));
+    // Large enough to hide what lies under it, not whole at ratio 2.
+    oddLarge = QImage(13, 11, QImage::Format_RGB32);
+    oddLarge.fill(qRgb(200, 200, 10));
     // The same size as picture, other pixels.
     second = picture.copy();
     second.fill(qRgb(10, 10, 250));
@@ -53,7 +57,7 @@ struct Kit {
     other.PenColor = Qt::yellow;
     other.Rectangle(0, 0, 12, 10);
   }
-  QImage picture, odd, oddToo, second;
+  QImage picture, odd, oddToo, oddLarge, second;
   // Copied from: reading a canvas settles it.
   mutable Canvas other;
 };
@@ -322,6 +326,32 @@ const std::vector<Sequence>& Sequences() {
       {"green around a buried picture in rows where a mark ends one row lower",
        {Green(0, 0, 40, 30), Picture(10, 10), Red(0, 10, 40, 15), Red(22, 15, 24, 17),
         Green(0, 0, 40, 30), Red(30, 16, 31, 17), Green(0, 9, 40, 20), Picture(10, 10)}},
+      {"green under pictures and a mark between them, written around them",
+       {Green(0, 0, 40, 30), Picture(2, 2), Picture(14, 2), Red(11, 3, 13, 20), Picture(26, 12),
+        Green(0, 0, 12, 9)}},
+      {"a picture of no whole logical pixels over a mark hides only its whole pixels",
+       {Green(0, 0, 40, 30), Red(9, 9, 18, 18), [](Canvas& c, const Kit& k) { c.Draw(9, 9, k.oddLarge); }}},
+      {"more pictures over one green than it is cut in pieces for",
+       {Red(0, 0, 40, 30), Green(0, 0, 40, 30),
+        [](Canvas& c, const Kit& k) {
+          for (int n = 0; n < 16; ++n) c.Draw(1 + (n % 4) * 10, 1 + (n / 4) * 7, k.picture);
+        }}},
+      {"a hollow outline over green hides nothing inside it",
+       {Red(0, 0, 40, 30), Green(0, 0, 40, 30), Outline(5, 5, 30, 25)}},
+      {"a solid rounded rectangle hides its inside, not its corners",
+       {Red(0, 0, 40, 30),
+        [](Canvas& c, const Kit&) {
+          c.BrushSolid = true;
+          c.BrushColor = Qt::blue;
+          c.PenColor = Qt::black;
+          c.RoundRect(0, 0, 40, 30);
+        }}},
+      {"more operations than are held, never looked at in between",
+       {Green(0, 0, 40, 30),
+        [](Canvas& c, const Kit&) {
+          for (int n = 0; n < 1500; ++n) c.SetPixel(n % 40, n / 40 % 30, n % 3 ? Qt::red : Qt::blue);
+        },
+        Green(10, 10, 30, 20)}},
       {"more pictures than are remembered, cleared and drawn again",
        {Green(0, 0, 40, 30),
         [](Canvas& c, const Kit& k) {
@@ -335,11 +365,6 @@ const std::vector<Sequence>& Sequences() {
   return all;
 }
 
-std::string Join(const std::vector<std::string>& items) {
-  std::string all;
-  for (const std::string& i : items) all += (all.empty() ? "" : "; ") + i;
-  return all;
-}
 
 struct SequenceCase {
   const Sequence* sequence;
@@ -369,30 +394,30 @@ std::string CaseName(const testing::TestParamInfo<SequenceCase>& row) {
 
 class CanvasSequence : public testing::TestWithParam<SequenceCase> {};
 
-// Paints the row's sequence with the shortcuts and without, checking the
-// invariants after every operation; looking, too, when look is set.
-void PaintAlike(const SequenceCase& row, bool look) {
+// Paints the row's sequence held by the log and at once, looking after every
+// `every` operations: a look carries out what is held.
+void PaintAlike(const SequenceCase& row, std::size_t every) {
   const Sequence& s = *row.sequence;
   const Kit kit(row.dpr);
-  Canvas skipping(40, 30, row.dpr), plain(40, 30, row.dpr, true, Shortcuts::Off);
+  PaintLog log;
+  Canvas skipping(log, 0, 40, 30, row.dpr), plain(40, 30, row.dpr, true, Shortcuts::Off);
   for (std::size_t i = 0; i < s.ops.size(); ++i) {
     s.ops[i](skipping, kit);
     s.ops[i](plain, kit);
-    ASSERT_EQ(Join(skipping.BrokenInvariants()), "") << "operation " << i + 1;
-    ASSERT_EQ(Join(plain.BrokenInvariants()), "") << "operation " << i + 1 << ", without the shortcuts";
-    if (look) {
+    if ((i + 1) % every == 0) {
       ASSERT_EQ(FirstDifference(skipping.Image(), plain.Image()), "") << "operation " << i + 1;
     }
   }
   EXPECT_EQ(FirstDifference(skipping.Image(), plain.Image()), "") << "at the end";
-  EXPECT_EQ(Join(skipping.BrokenInvariants()), "") << "once settled";
 }
 
-// Looked at after every operation: whatever is deferred is written each time.
-TEST_P(CanvasSequence, PaintsAlikeAndKeepsItsInvariantsAfterEveryOperation) { PaintAlike(GetParam(), true); }
+TEST_P(CanvasSequence, PaintsAlikeLookedAtAfterEveryOperation) { PaintAlike(GetParam(), 1); }
 
-// Nothing looked at in between: what is deferred stays deferred to the end.
-TEST_P(CanvasSequence, PaintsAlikeLookedAtOnlyAtTheEnd) { PaintAlike(GetParam(), false); }
+// What is held by the time of a look runs over several operations.
+TEST_P(CanvasSequence, PaintsAlikeLookedAtAfterEveryThirdOperation) { PaintAlike(GetParam(), 3); }
+
+// Nothing looked at in between: what is held stays held to the end.
+TEST_P(CanvasSequence, PaintsAlikeLookedAtOnlyAtTheEnd) { PaintAlike(GetParam(), 1000); }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, CanvasSequence, testing::ValuesIn(SequenceCases()), CaseName);
 
@@ -401,11 +426,6 @@ struct Table {
   Table(int dpr, Shortcuts shortcuts, uint64_t seed) : form(dpr, shortcuts), drive(form), person(seed * 7919) {
     ok = form.FormCreate(seed);
     form.OnChanged = [this] {
-      // Checked before anything looks: a look writes what is deferred.
-      for (const TImage* image : {&form.PaintBox, &form.BG0, &form.BG1}) {
-        const std::string b = Join(image->Picture.BrokenInvariants());
-        if (!b.empty() && broken.empty()) broken = b;
-      }
       seen.push_back({form.PaintBox.Picture.Image().copy(), form.BG0.Picture.Image().copy(),
                       form.BG1.Picture.Image().copy()});
     };
@@ -415,7 +435,6 @@ struct Table {
   Random person;
   bool ok = false;
   std::vector<std::array<QImage, 3>> seen;
-  std::string broken;  // the first invariants broken after an event
 };
 
 TEST(CanvasSkip, WholeMatchesPaintAlikeAfterEveryEvent) {
@@ -432,8 +451,6 @@ TEST(CanvasSkip, WholeMatchesPaintAlikeAfterEveryEvent) {
         const std::string a = skipping.drive.Step(skipping.person);
         const std::string b = plain.drive.Step(plain.person);
         ASSERT_EQ(a, b) << "step " << step;
-        ASSERT_EQ(skipping.broken, "") << "step " << step;
-        ASSERT_EQ(plain.broken, "") << "step " << step << ", without the shortcuts";
         ASSERT_EQ(skipping.seen.size(), plain.seen.size()) << "step " << step;
         for (std::size_t e = 0; e < skipping.seen.size(); ++e, ++events)
           for (int k = 0; k < 3; ++k)

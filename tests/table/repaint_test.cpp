@@ -17,6 +17,7 @@
 #include "table/tmainform.h"
 #include "table_snapshot.h"
 #include "table_fixture.h"
+#include "support/held_bytes.h"
 
 namespace vesk {
 namespace {
@@ -150,13 +151,31 @@ TEST(PaintLog, ForgetsCoveredDrawingButNotWhatACopyStillNeeds) {
   PaintLog log, atTwo;
   auto [a, b] = paint(log, 1);
   auto [a2, b2] = paint(atTwo, 2);
-  EXPECT_LT(log.Size(), 1100u) << "covered drawing is kept";
+  // A copy of the log holds what it kept: 3005 operations recorded, none held once looked at.
+  a->Image();
+  EXPECT_LT(test::HeldBytes([&] { return PaintLog(log); }), 1100 * sizeof(CanvasOp)) << "covered drawing is kept";
 
   Canvas* const canvases[] = {a.get(), b.get()};
   log.Replay(2, canvases, [](uint16_t) { return QImage(); });
   EXPECT_EQ(a->Image(), a2->Image());
   EXPECT_EQ(b->Image(), b2->Image()) << "the copied piece was forgotten";
   EXPECT_EQ(b->Pixel(2, 2), QColor(Qt::yellow));
+}
+
+TEST(PaintLog, HoldsLittleForACanvasNobodyLooksAt) {
+  // Held operations wait for a look; past a bound they are carried out anyway.
+  PaintLog log;
+  Canvas held(log, 0, 20, 20), plain(20, 20, 1, true, Shortcuts::Off);
+  for (Canvas* c : {&held, &plain}) {
+    for (int i = 0; i < 3000; ++i) {
+      c->BrushColor = c->PenColor = QColor::fromRgb(static_cast<QRgb>(0xFF000000u + 7 * i));
+      c->Rectangle(i % 5, i % 7, 20 - i % 3, 20);
+    }
+  }
+  const std::size_t bytes = test::HeldBytes([&] { return PaintLog(log); });
+  // What it keeps to replay (under 1100, as above) and what it holds (under 600).
+  EXPECT_LT(bytes, 1100 * sizeof(CanvasOp) + 600 * (sizeof(CanvasOp) + sizeof(QImage))) << "held without bound";
+  EXPECT_EQ(held.Image(), plain.Image());
 }
 
 // Drawing on two canvases (10 x 8 and 6 x 6) whose later drawing covers
@@ -266,11 +285,12 @@ TEST(PixelRatioChange, KeepsTheDrawingSettingsAndTheLogShort) {
   std::size_t longest = 0;
   for (int event = 0; event < 3000; ++event) {
     Act(f, inputs(Inputs));
-    longest = std::max(longest, f.Paints().Size());
+    // What a copy of the log holds: the operations it kept, and little more.
+    longest = std::max(longest, test::HeldBytes([&] { return PaintLog(f.Paints()); }));
   }
   // A deal paints about 1500 operations and the log forgets at twice what it
   // kept; one that kept every deal since the start would pass 30000 here.
-  EXPECT_LT(longest, 8000u);
+  EXPECT_LT(longest, 8000 * sizeof(CanvasOp));
   f.Table().BrushSolid = false;
   f.Table().BrushColor = Qt::red;
   ASSERT_TRUE(f.SetPixelRatio(2));
