@@ -8,6 +8,7 @@
 
 #include "support/row_name.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -110,7 +111,7 @@ class StatisticsTable {
   void ExpectKeys(const char* where) {
     writer_.Flush();
     EXPECT_EQ(failures_, "") << where;
-    QSettings file(QString::fromStdString(store_.Path()), QSettings::IniFormat);
+    QSettings file(Copy(), QSettings::IniFormat);
     const Tally& t = tally_;
     struct Key {
       const char* name;
@@ -135,11 +136,20 @@ class StatisticsTable {
   // True when the file holds no statistics at all.
   bool NothingKept() {
     writer_.Flush();
-    QSettings file(QString::fromStdString(store_.Path()), QSettings::IniFormat);
+    QSettings file(Copy(), QSettings::IniFormat);
     return file.childGroups().indexOf(QStringLiteral("Statistics")) < 0;
   }
 
  private:
+  // The file as it is now, under a name of its own: QSettings keeps what it
+  // read of a path while its size and time stay the same, and two writes of
+  // one size can fall within one tick of the file system's clock.
+  QString Copy() {
+    const QString copy = dir_.filePath(QStringLiteral("read-%1.conf").arg(++copies_));
+    const QString file = QString::fromStdString(store_.Path());
+    EXPECT_TRUE(QFile::copy(file, copy) || !QFile::exists(file)) << "cannot copy " << store_.Path();
+    return copy;
+  }
   void Scored() {
     const Data& d = form_.data;
     ++tally_.deals;
@@ -172,6 +182,7 @@ class StatisticsTable {
   Tally tally_;
   uint16_t myBefore_ = 0, hisBefore_ = 0;
   bool moveEnded_ = false, decided_ = false;
+  int copies_ = 0;
 };
 
 TEST(StatisticsMatches, WonAndLostMatchesAndTheirRuns) {
