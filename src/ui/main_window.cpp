@@ -26,6 +26,7 @@
 #include "ui/language.h"
 #include "ui/status_font.h"
 #include "ui/table_accessible.h"
+#include "ui/title_bar.h"
 #include "ui/zoom.h"
 
 namespace vesk {
@@ -310,6 +311,7 @@ MainWindow::MainWindow(TMainForm& form, int zoom, StatusFacesAhead faces, QWidge
     setFixedSize(sizeHint());
   }
   EnableZoomSteps();
+  TitleBar::PutWhereNeeded(*this);
 }
 
 void MainWindow::Sync() {
