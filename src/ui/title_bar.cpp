@@ -21,10 +21,11 @@ namespace {
 constexpr int IconSize = 16;
 constexpr int Gap = 6;
 
-// The desktop's colours, whatever the window under the bar paints itself in.
+// The desktop's colours, whatever the window under the bar paints itself in;
+// an inactive bar stays apart from a menu bar below it.
 QColor Back(bool active) {
   const QPalette p = QApplication::palette();
-  return active ? p.color(QPalette::Active, QPalette::Highlight) : p.color(QPalette::Inactive, QPalette::Button);
+  return active ? p.color(QPalette::Active, QPalette::Highlight) : p.color(QPalette::Inactive, QPalette::Mid);
 }
 QColor Fore(bool active) {
   const QPalette p = QApplication::palette();
