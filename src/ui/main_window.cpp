@@ -397,8 +397,9 @@ bool MainWindow::SetZoom(int percent) {
   return true;
 }
 
+// "wayland" and "wayland-egl" alike.
 bool MainWindow::ClientPlaces() {
-  return QGuiApplication::platformName() != QLatin1String("wayland");
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void MainWindow::Pick(int percent) {
