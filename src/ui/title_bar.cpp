@@ -81,9 +81,12 @@ void TitleButton::paintEvent(QPaintEvent*) {
   else if (underMouse())
     back = back.lighter(125);
   p.fillRect(rect(), back);
-  // In device pixels from here: whole pixels stay whole at any ratio.
+  // In device pixels from here, counted from the whole pixel the button
+  // starts in: at a fractional ratio a button may start half-way into one.
   const qreal r = devicePixelRatioF();
-  p.scale(1 / r, 1 / r);
+  const QTransform device = p.deviceTransform();
+  const qreal fx = device.dx() - std::floor(device.dx()), fy = device.dy() - std::floor(device.dy());
+  p.setWorldTransform(QTransform::fromTranslate(-fx, -fy) * QTransform::fromScale(1 / r, 1 / r));
   const QRect g = GlyphRect();
   const int t = Stroke();
   const QColor fore = Fore(active);
@@ -116,9 +119,9 @@ TitleBar* TitleBar::Of(const QWidget& w) {
 
 TitleBar* TitleBar::Put(QWidget& w) {
   if (TitleBar* had = Of(w)) return had;
-  // The hint is read before the window turns frameless: its caption buttons
-  // are the ones it asked the desktop for.
   const QList<QWidget*> content = w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  // Made before the window turns frameless: its buttons are the ones the
+  // window's flags asked the desktop for.
   auto* bar = new TitleBar(w);
   const int h = bar->height();
   // Qt drops the frameless hint from customized flags that ask for a

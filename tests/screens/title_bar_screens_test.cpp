@@ -11,8 +11,10 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <cmath>
 #include <string>
 
+#include "support/row_name.h"
 #include "support/started.h"
 #include "ui/main_window.h"
 #include "ui/title_bar.h"
@@ -72,30 +74,38 @@ TEST(TitleBarZoom, CloseEndsTheGameAsTheWindowsCloseDoes) {
 }
 
 struct DensityRow {
+  const char* label;
   const char* screen;
   double ratio;
+  int width;  // of the window: an odd one puts the buttons half-way into a pixel at 1.5
 };
 
 class TitleBarDensity : public testing::TestWithParam<DensityRow> {};
 
 // The glyphs are drawn on the device's pixels: minimize is a band of whole
 // rows in one colour, with no blended row above or below, and neither glyph
-// reaches out of its square.
+// reaches out of its square. Read from the whole window's picture, where a
+// button sits where the window puts it.
 TEST_P(TitleBarDensity, GlyphsStayOnWholeDevicePixels) {
   const DensityRow& row = GetParam();
   QWidget w;
-  w.setFixedSize(400, 200);
+  w.setFixedSize(row.width, 200);
   w.setScreen(Screen(row.screen));
   w.move(Screen(row.screen)->availableGeometry().topLeft());
   TitleBar* bar = TitleBar::Put(w);
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   ASSERT_EQ(w.devicePixelRatioF(), row.ratio);
+  const QImage window = w.grab().toImage();
+  ASSERT_EQ(window.width(), qRound(row.width * row.ratio));
   for (TitleButton* b : {bar->Minimize(), bar->Close()}) {
-    const QImage image = b->grab().toImage();
-    ASSERT_EQ(image.width(), qRound(b->width() * row.ratio));
+    // The whole pixels the button starts in and ends before.
+    const QPoint at = b->mapTo(&w, QPoint(0, 0));
+    const int left = static_cast<int>(std::floor(at.x() * row.ratio)), top = static_cast<int>(std::floor(at.y() * row.ratio));
+    const int right = static_cast<int>(std::floor((at.x() + b->width()) * row.ratio));
+    const QImage image = window.copy(left + 1, top, right - left - 2, qRound(b->height() * row.ratio));
+    const QRect g = b->GlyphRect().translated(-1, 0);
     const QRgb ground = image.pixel(0, 0);
-    const QRect g = b->GlyphRect();
     ASSERT_TRUE(image.rect().contains(g));
     int marked = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -117,9 +127,10 @@ TEST_P(TitleBarDensity, GlyphsStayOnWholeDevicePixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TitleBarDensity,
-                         testing::Values(DensityRow{"big", 1.0}, DensityRow{"dense", 2.0},
-                                         DensityRow{"fractional", 1.5}),
-                         [](const auto& row) { return std::string(row.param.screen); });
+                         testing::Values(DensityRow{"single", "big", 1.0, 400}, DensityRow{"dense", "dense", 2.0, 400},
+                                         DensityRow{"fractional", "fractional", 1.5, 400},
+                                         DensityRow{"fractional odd width", "fractional", 1.5, 401}),
+                         [](const auto& row) { return test::RowName(row.param.label); });
 
 }  // namespace
 }  // namespace vesk
