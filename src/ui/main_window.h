@@ -23,6 +23,7 @@ class QAccessibleInterface;
 
 class QPushButton;
 class QAction;
+class QKeyEvent;
 class QStatusBar;
 
 namespace vesk {
@@ -142,6 +143,11 @@ class MainWindow : public QMainWindow {
 
  private:
   void Pick(int percent);
+  // Qt on Wayland makes a window active a round trip after the compositor
+  // gave it the keyboard (after each zoom step that shows the window anew),
+  // and a menu key pressed in between comes as a plain key: it still does
+  // what the menu says. True when it was one.
+  bool TriggerMenuKey(const QKeyEvent& e);
   // Lays the window out at zoom_ with status as its status face.
   void ApplyZoom(const QFont& status);
   QFont StatusFontAt(int zoom) const;

@@ -116,24 +116,6 @@ shown_bar() {
   until_shown check_bar "$@"
   check_bar "$@"
 }
-# Qt takes keys in a window only once it has made it active, a round trip
-# after weston gave it the keyboard: a shortcut sent before then is lost, as
-# the first after a zoom step's new window was under load. The bar shows it,
-# lit in the palette's highlight colour (a blue in Qt's own palette, the one
-# this desktop has) and grey while the window is inactive.
-wait_active() {
-  local i rgb
-  for i in $(seq 1 400); do
-    if place "$1"; then
-      snap
-      read -r -a rgb <<<"$(pixel $((X1 + 1)) $((Y1 + 1)))"
-      [ "${rgb[0]}" != "${rgb[1]}" ] || [ "${rgb[1]}" != "${rgb[2]}" ] && return 0
-    fi
-    kill -0 "$VESK_PID" 2>/dev/null || fail "vesk ended: $(cat "$DESKTOP_HOME/vesk.err")"
-    sleep 0.05
-  done
-  fail "the window '$1' was never made active: its bar is $(pixel $((X1 + 1)) $((Y1 + 1)))"
-}
 # The middle of caption square n (1 the rightmost) of the window's bar.
 button_x() { echo $((X2 - $1 * BAR + BAR / 2)); }
 
@@ -207,7 +189,6 @@ steps=(
 for row in "${steps[@]}"; do
   IFS='|' read -r percent key client <<<"$row"
   read -r cw ch <<<"$client"
-  wait_active Vesk
   press_key "$key"
   wait_place Vesk "[ \$((X2 - X1)) = $cw ] && [ \$((Y2 - Y1 - TOP)) = $ch ]"
   on_output "the window at $percent %"
