@@ -475,7 +475,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
   const auto key = ReadTableKey(e->key(), e->modifiers(), e->nativeScanCode());
   const auto point = key ? KeyPoint(form_, *key) : std::nullopt;
   if (!point) {
-    if (!isActiveWindow() && TriggerMenuKey(*e)) return e->accept();
+    if (TriggerMenuKey(*e)) return e->accept();
     return QMainWindow::keyPressEvent(e);
   }
   form_.PaintBoxMouseUp(point->X, point->Y);

@@ -143,10 +143,10 @@ class MainWindow : public QMainWindow {
 
  private:
   void Pick(int percent);
-  // Qt on Wayland makes a window active a round trip after the compositor
-  // gave it the keyboard (after each zoom step that shows the window anew),
-  // and a menu key pressed in between comes as a plain key: it still does
-  // what the menu says. True when it was one.
+  // A menu key the shortcuts missed comes as a plain key: Qt on Wayland
+  // misses them for a moment after a zoom step shows the window anew, and
+  // before it has made a window active. It still does what the menu says.
+  // True when it was one.
   bool TriggerMenuKey(const QKeyEvent& e);
   // Lays the window out at zoom_ with status as its status face.
   void ApplyZoom(const QFont& status);

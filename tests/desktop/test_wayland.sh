@@ -148,6 +148,7 @@ from_x=$X1 from_y=$Y1
 dx=$((X1 > OUT_W / 2 ? -120 : 120)) dy=$((Y1 > OUT_H / 2 ? -60 : 60))
 point_at $(((X1 + X2) / 2)) $((Y1 + BAR / 2))
 for i in $(seq 1 200); do [ "$(cursor_pid)" = "$VESK_PID" ] && break; sleep 0.05; done
+[ "$(cursor_pid)" = "$VESK_PID" ] || fail "the pointer over the title bar is not the program's"
 xdotool mousedown 1
 for i in $(seq 1 200); do [ "$(cursor_pid)" != "$VESK_PID" ] && break; sleep 0.05; done
 [ "$(cursor_pid)" != "$VESK_PID" ] || fail "a press on the title bar started no move"

@@ -83,8 +83,9 @@ const EarlyKeyRow EarlyRows[] = {
 
 class MenuKeyBeforeActive : public ::testing::TestWithParam<EarlyKeyRow> {};
 
-// A menu key that reaches the window before it is made active does what the
-// menu says; once it is active, the shortcut alone does it, once.
+// A menu key that reaches the window before it is made active, where the
+// shortcuts miss it, does what the menu says; once it is active, it does so
+// once, not again as a plain key.
 TEST_P(MenuKeyBeforeActive, DoesWhatTheMenuSaysOnce) {
   const EarlyKeyRow& row = GetParam();
   TMainForm form;
