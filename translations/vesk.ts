@@ -881,4 +881,15 @@ Our address is below. Have a good game!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>vesk::TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

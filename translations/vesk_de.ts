@@ -943,4 +943,15 @@ Unsere Adresse steht unten. Viel Spaß beim Spiel!</translation>
         <translation>Kartentisch</translation>
     </message>
 </context>
+<context>
+    <name>vesk::TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

@@ -943,4 +943,15 @@ Nuestra dirección está abajo. ¡Buena partida!</translation>
         <translation>mesa de juego</translation>
     </message>
 </context>
+<context>
+    <name>vesk::TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
 </TS>

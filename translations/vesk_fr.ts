@@ -943,4 +943,15 @@ Notre adresse est ci-dessous. Bonne partie !</translation>
         <translation>table de jeu</translation>
     </message>
 </context>
+<context>
+    <name>vesk::TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

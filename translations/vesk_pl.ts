@@ -948,4 +948,15 @@ Nasz adres jest poniżej. Miłej gry!</translation>
         <translation>stół do gry</translation>
     </message>
 </context>
+<context>
+    <name>vesk::TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
 </TS>

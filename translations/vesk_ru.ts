@@ -948,4 +948,15 @@ Our address is below. Have a good game!</source>
         <translation>карточный стол</translation>
     </message>
 </context>
+<context>
+    <name>vesk::TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
 </TS>

@@ -15,6 +15,7 @@
 #include "ui/product_texts.h"
 #include "ui/application.h"
 #include "ui/dialog_layout.h"
+#include "ui/title_bar.h"
 
 namespace vesk {
 
@@ -79,6 +80,7 @@ TAboutDlg::TAboutDlg(QWidget* parent, MemoryQuery memory) : QDialog(parent), mem
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
   FormCreate();
+  TitleBar::PutWhereNeeded(*this);
 }
 
 void TAboutDlg::FormCreate() { Label3->setText(MemoryText(memory_ ? memory_() : std::nullopt)); }

@@ -11,6 +11,7 @@
 #include "rules/product.h"
 #include "ui/product_texts.h"
 #include "ui/dialog_layout.h"
+#include "ui/title_bar.h"
 
 namespace vesk {
 
@@ -60,6 +61,7 @@ TFirstStartDlg::TFirstStartDlg(QWidget* parent) : QDialog(parent) {
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
   OKBtn->setFocus(Qt::OtherFocusReason);
+  TitleBar::PutWhereNeeded(*this);
 }
 
 void TFirstStartDlg::FitMemoText() {

@@ -26,6 +26,7 @@
 #include "ui/language.h"
 #include "ui/status_font.h"
 #include "ui/table_accessible.h"
+#include "ui/title_bar.h"
 #include "ui/zoom.h"
 
 namespace vesk {
@@ -310,6 +311,7 @@ MainWindow::MainWindow(TMainForm& form, int zoom, StatusFacesAhead faces, QWidge
     setFixedSize(sizeHint());
   }
   EnableZoomSteps();
+  TitleBar::PutWhereNeeded(*this);
 }
 
 void MainWindow::Sync() {
@@ -395,8 +397,9 @@ bool MainWindow::SetZoom(int percent) {
   return true;
 }
 
+// "wayland" and "wayland-egl" alike.
 bool MainWindow::ClientPlaces() {
-  return QGuiApplication::platformName() != QLatin1String("wayland");
+  return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void MainWindow::Pick(int percent) {
@@ -471,9 +474,27 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
   // Reached from the table and from Continue alike: neither uses the digits.
   const auto key = ReadTableKey(e->key(), e->modifiers(), e->nativeScanCode());
   const auto point = key ? KeyPoint(form_, *key) : std::nullopt;
-  if (!point) return QMainWindow::keyPressEvent(e);
+  if (!point) {
+    if (TriggerMenuKey(*e)) return e->accept();
+    return QMainWindow::keyPressEvent(e);
+  }
   form_.PaintBoxMouseUp(point->X, point->Y);
   e->accept();
+}
+
+bool MainWindow::TriggerMenuKey(const QKeyEvent& e) {
+  // Read with and without Shift, as the shortcuts are: a plus may need it.
+  const QKeySequence pressed(e.keyCombination());
+  const QKeySequence unshifted(QKeyCombination(e.modifiers() & ~Qt::ShiftModifier, Qt::Key(e.key())));
+  for (QAction* a : findChildren<QAction*>()) {
+    if (!a->isEnabled()) continue;
+    const QList<QKeySequence> keys = a->shortcuts();
+    if (keys.contains(pressed) || keys.contains(unshifted)) {
+      a->trigger();
+      return true;
+    }
+  }
+  return false;
 }
 
 void MainWindow::showEvent(QShowEvent* e) {

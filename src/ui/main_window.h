@@ -23,6 +23,7 @@ class QAccessibleInterface;
 
 class QPushButton;
 class QAction;
+class QKeyEvent;
 class QStatusBar;
 
 namespace vesk {
@@ -142,6 +143,11 @@ class MainWindow : public QMainWindow {
 
  private:
   void Pick(int percent);
+  // A menu key the shortcuts missed comes as a plain key: Qt on Wayland
+  // misses them for a moment after a zoom step shows the window anew, and
+  // before it has made a window active. It still does what the menu says.
+  // True when it was one.
+  bool TriggerMenuKey(const QKeyEvent& e);
   // Lays the window out at zoom_ with status as its status face.
   void ApplyZoom(const QFont& status);
   QFont StatusFontAt(int zoom) const;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "rules/product.h"
+#include "ui/title_bar.h"
 
 namespace vesk {
 
@@ -55,6 +56,7 @@ void ShowMessageBox(QWidget* parent, const std::string& text) {
   layout->addWidget(label);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  TitleBar::PutWhereNeeded(box);
   box.exec();
 }
 

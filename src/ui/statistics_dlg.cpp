@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ui/dialog_layout.h"
+#include "ui/title_bar.h"
 
 namespace vesk {
 
@@ -28,6 +29,7 @@ bool AskYesNo(QWidget* parent, const QString& question) {
   QMessageBox box(QMessageBox::Question, StatisticsDialog::tr("Reset statistics"), question,
                   QMessageBox::Yes | QMessageBox::No, parent);
   box.setDefaultButton(QMessageBox::No);
+  TitleBar::PutWhereNeeded(box);
   return box.exec() == QMessageBox::Yes;
 }
 
@@ -143,6 +145,7 @@ StatisticsDialog::StatisticsDialog(Hooks hooks, QWidget* parent)
   all->addWidget(Problem);
   all->addLayout(buttons);
   Refresh();
+  TitleBar::PutWhereNeeded(*this);
 }
 
 namespace {
