@@ -321,9 +321,11 @@ wait_setting() {
 # The keys of the stored window game (tests/trace/stored/window_seed7.jsonl):
 # deals played by digits and Continue, and a match left halfway by "New deal"
 # through the Game menu's letter $1 (g in English). X queues the keys and the
-# program takes them in order, so what they play does not depend on their pace.
+# program takes them in order, so what they play does not depend on their pace,
+# once the first deal is dealt: that waits for the start counter's write.
 play_stored_keys() {
   local i round=(1 2 3 Return 1 2 3 space)
+  wait_trace_bytes 1
   for i in $(seq 1 30); do xdotool key --clearmodifiers --delay 15 "${round[@]}"; done
   xdotool key --clearmodifiers --delay 60 "alt+${1:-g}" n
   for i in $(seq 1 30); do xdotool key --clearmodifiers --delay 15 "${round[@]}"; done
