@@ -106,6 +106,8 @@ class Windows {
       const uint8_t type = e->response_type & 0x7f;
       if (type == XCB_MAP_NOTIFY) {
         shown_.insert(reinterpret_cast<xcb_map_notify_event_t*>(e.get())->window);
+        if (lastGone_ != Clock::time_point{} && cameAfter_ < 0)
+          cameAfter_ = std::chrono::duration<double, std::milli>(Clock::now() - lastGone_).count();
       } else if (type == XCB_UNMAP_NOTIFY || type == XCB_DESTROY_NOTIFY) {
         const xcb_window_t w = type == XCB_UNMAP_NOTIFY ? reinterpret_cast<xcb_unmap_notify_event_t*>(e.get())->window
                                                         : reinterpret_cast<xcb_destroy_notify_event_t*>(e.get())->window;
@@ -117,6 +119,8 @@ class Windows {
   std::size_t Count() const { return shown_.size(); }
   xcb_window_t Any() const { return shown_.empty() ? 0 : *shown_.begin(); }
   Clock::time_point LastGone() const { return lastGone_; }
+  // Milliseconds from all windows first gone to the next one mapped, or < 0.
+  double CameAfter() const { return cameAfter_; }
   int Fd() const { return xcb_get_file_descriptor(c_); }
 
  private:
@@ -124,6 +128,7 @@ class Windows {
   xcb_window_t root_;
   std::set<xcb_window_t> shown_;
   Clock::time_point lastGone_{};
+  double cameAfter_ = -1;
 };
 
 // Runs xdotool with args and waits for it; false when it failed.
@@ -373,6 +378,7 @@ Round OneRound(xcb_connection_t* c, xcb_window_t root, const std::string& vesk, 
   // message box) is told and dismissed with Return, as a player would.
   const auto limit = Clock::now() + std::chrono::seconds(60);
   bool ended = false;
+  Clock::time_point pressed{};
   while (!ended && Clock::now() < limit) {
     pollfd p[2] = {{windows.Fd(), POLLIN, 0}, {pidfd, POLLIN, 0}};
     poll(p, 2, 100);
@@ -383,10 +389,16 @@ Round OneRound(xcb_connection_t* c, xcb_window_t root, const std::string& vesk, 
       if (closed == Clock::time_point{}) closed = windows.LastGone();
       r.ms = closed == Clock::time_point{} ? -1 : std::chrono::duration<double, std::milli>(now - closed).count();
       if (r.ms < 0) r.why = "the process ended before its windows closed";
-    } else if (windows.Count() > 0 && windows.LastGone() != Clock::time_point{} && r.after.empty()) {
+    } else if (windows.Count() > 0 && windows.LastGone() != Clock::time_point{} && now - pressed > std::chrono::milliseconds(300)) {
+      // Pressed again until it goes: a key sent as it maps may find no focus yet.
       const xcb_window_t box = windows.Any();
-      r.after = "after the table closed came '" + Title(c, box) + "'";
+      if (r.after.empty()) {
+        char ms[32];
+        std::snprintf(ms, sizeof ms, "%.0f ms", windows.CameAfter());
+        r.after = "'" + Title(c, box) + "' came " + ms + " after the table closed; the time is from its going";
+      }
       Keys(box, {"Return"});
+      pressed = Clock::now();
     }
   }
   if (!ended) {
