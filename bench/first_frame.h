@@ -34,17 +34,18 @@ inline bool GreenOnMiddleRow() {
 }
 
 // A program started by StartShown: its pid, and the milliseconds from its
-// start to its first frame (< 0 when none came within 20 s).
+// start to its first frame (< 0 when none came within the limit).
 struct Shown {
   pid_t pid = 0;
   double ms = -1;
 };
 
 // Starts the program with its arguments and its settings under configHome,
-// and waits for its first frame. A pid of 0 means it did not run to a frame
+// and waits for its first frame, up to limit. A pid of 0 means it did not run to a frame
 // or could not be started (why says which); otherwise it is still running.
 inline Shown StartShown(std::string path, std::vector<std::string> args,
-                        const std::filesystem::path& configHome, std::string& why) {
+                        const std::filesystem::path& configHome, std::string& why,
+                        std::chrono::seconds limit = std::chrono::seconds(20)) {
   using Clock = std::chrono::steady_clock;
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
@@ -69,7 +70,7 @@ inline Shown StartShown(std::string path, std::vector<std::string> args,
     shown.pid = 0;
     return shown;
   }
-  while (Clock::now() - t0 < std::chrono::seconds(20)) {
+  while (Clock::now() - t0 < limit) {
     if (GreenOnMiddleRow()) {
       shown.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
       return shown;
@@ -81,7 +82,7 @@ inline Shown StartShown(std::string path, std::vector<std::string> args,
       return shown;
     }
   }
-  why = path + " showed no frame within 20 s";
+  why = path + " showed no frame within " + std::to_string(limit.count()) + " s";
   return shown;
 }
 

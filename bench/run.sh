@@ -20,7 +20,7 @@ cmake -S "$SRC" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESK_SANITIZE=
   -DVESK_TESTS=OFF -DVESK_BENCH=ON >/dev/null
 JOBS=${VESK_BENCH_JOBS:-6}
 cmake --build "$BUILD" -j "$JOBS" --target vesk minimal_window selfplay_bench handlers_bench startup_bench \
-  zoom_step_bench zoom_startup_bench exit_bench honest_bench
+  zoom_step_bench zoom_startup_bench exit_bench deaf_bus_name honest_bench
 
 # The reference, from the commit's own files: nothing of this tree in it.
 REF_COMMIT=${VESK_BENCH_REFERENCE:-e79835d}

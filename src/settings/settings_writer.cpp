@@ -38,7 +38,9 @@ void SettingsWriter::Queue(std::string what, SettingsStore::Change change, Done 
 
 bool SettingsWriter::Flush() {
   std::unique_lock<std::mutex> hold(mutex_);
-  asked_ = true;
+  // A try under way is the last one: another after it would wait out the
+  // same lock once more (at the end, 5 s and 5 s again after the window went).
+  if (!busy_) asked_ = true;
   if (!worker_.joinable()) {
     WriteInline(hold);
     return queue_.empty();

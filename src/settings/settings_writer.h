@@ -54,7 +54,8 @@ class SettingsWriter {
 
   // what names the change for the player ("the zoom"). Returns at once.
   void Queue(std::string what, SettingsStore::Change change, Done done = {});
-  // Tries what is still queued and waits until that try is over. True when
+  // Tries what is still queued and waits until that try is over; a try
+  // already under way is waited for in place of a new one. True when
   // everything queued has been written or refused.
   bool Flush();
   // What is still queued, in order, and why the change first in line could

@@ -50,7 +50,8 @@ void Program::OnGuiThread(std::function<void()> run) {
 }
 
 void Program::TellKept(const std::string& text) {
-  if (keptTold_) return;
+  // At the end nothing is written later: what is lost is told instead.
+  if (keptTold_ || ending_) return;
   keptTold_ = true;
   Message(text);
 }
@@ -181,6 +182,7 @@ void Program::Show() {
 bool Program::WriteSettingsNow() { return writer_->Flush(); }
 
 void Program::End() {
+  ending_ = true;
   if (WriteSettingsNow()) return;
   std::vector<std::string> lost;
   for (const std::string& what : writer_->Unwritten())

@@ -128,6 +128,7 @@ class Program {
   std::string opponentProblem_;  // told when the window is first shown
   bool opponentNotKeptTold_ = false;
   bool keptTold_ = false;
+  bool ending_ = false;  // End has begun: the writer gets no later try
 };
 
 // The whole program after the command line: make, show, run the event loop

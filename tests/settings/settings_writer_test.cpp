@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings writer when the system has no thread to give it: every change
-// is written at once by its caller, in order, and nothing is lost.
+// is written at once by its caller, in order, and nothing is lost. And its last
+// flush at the end of the program while another copy holds the file's lock:
+// the try already under way is the last one, so the end waits out the lock
+// once, not once for that try and again for another.
 #include "settings/settings_writer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <condition_variable>
+#include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "settings/file_system.h"
 #include "settings_files.h"
 #include "support/unprivileged.h"
 
@@ -78,6 +87,118 @@ TEST_F(NoThreadWriter, KeepsWhatTheFileCannotTakeForTheNextWrite) {
     EXPECT_TRUE(writer.Unwritten().empty());
     EXPECT_EQ(Get(path), "[Statistics]\nWon=2\nLost=1\n");
   });
+}
+
+// The system's file operations, counting the store's tries (each opens the
+// lock file once) and telling when the first try waits for the lock.
+class CountingFiles final : public FileSystem {
+ public:
+  int tries = 0;
+  void WaitForLockWait() {
+    std::unique_lock<std::mutex> hold(mutex_);
+    waiting_.wait(hold, [this] { return lockAsked_; });
+  }
+
+  int MakeFolder(const std::string& p) override { return real_.MakeFolder(p); }
+  int OpenFolder(const std::string& p, int& fd) override { return real_.OpenFolder(p, fd); }
+  int OpenToRead(int d, const std::string& n, int& fd) override { return real_.OpenToRead(d, n, fd); }
+  int OpenOrMake(int d, const std::string& n, int& fd) override {
+    if (n.size() > std::strlen(SettingsStore::LockSuffix) &&
+        n.compare(n.size() - std::strlen(SettingsStore::LockSuffix), std::string::npos, SettingsStore::LockSuffix) == 0) {
+      const std::lock_guard<std::mutex> hold(mutex_);
+      ++tries;
+    }
+    return real_.OpenOrMake(d, n, fd);
+  }
+  int MakeNew(int d, const std::string& n, mode_t m, int& fd) override { return real_.MakeNew(d, n, m, fd); }
+  int Status(int fd, FileStatus& s) override { return real_.Status(fd, s); }
+  int StatusOf(int d, const std::string& n, FileStatus& s) override { return real_.StatusOf(d, n, s); }
+  int MayWrite(int d, const std::string& n) override { return real_.MayWrite(d, n); }
+  int Read(int fd, char* into, size_t size, size_t& got) override { return real_.Read(fd, into, size, got); }
+  int Write(int fd, const char* from, size_t size, size_t& put) override { return real_.Write(fd, from, size, put); }
+  int Sync(int fd) override { return real_.Sync(fd); }
+  int Close(int fd) override { return real_.Close(fd); }
+  int TryLock(int fd, int byte) override {
+    const int e = real_.TryLock(fd, byte);
+    if (e == EWOULDBLOCK) {
+      const std::lock_guard<std::mutex> hold(mutex_);
+      lockAsked_ = true;
+      waiting_.notify_all();
+    }
+    return e;
+  }
+  int Unlock(int fd, int byte) override { return real_.Unlock(fd, byte); }
+  int Rename(int d, const std::string& f, const std::string& t) override { return real_.Rename(d, f, t); }
+  int Remove(int d, const std::string& n) override { return real_.Remove(d, n); }
+  int List(int d, std::vector<std::string>& names) override { return real_.List(d, names); }
+
+ private:
+  FileSystem& real_ = SystemFileSystem();
+  std::mutex mutex_;
+  std::condition_variable waiting_;
+  bool lockAsked_ = false;
+};
+
+using WriterAtTheEnd = SettingsFiles;
+
+// Takes byte 1 of the lock file, as another copy does while it writes; -1 when it cannot.
+int HoldLock(const std::string& lockPath) {
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+  range.l_start = 1;
+  range.l_len = 1;
+  if (fd < 0 || fcntl(fd, F_OFD_SETLK, &range) != 0) return -1;
+  return fd;
+}
+
+// The program ends while the writer waits for another copy's lock: the end
+// waits for that try only.
+TEST_F(WriterAtTheEnd, FlushInALockWaitTriesOnce) {
+  CountingFiles files;
+  const SettingsStore store(Path(), files);
+  Put(Path(), "[Statistics]\nWon=3\n");
+  const int other = HoldLock(Path() + SettingsStore::LockSuffix);
+  ASSERT_GE(other, 0);
+
+  bool flushed = true;
+  std::vector<std::string> unwritten;
+  {
+    SettingsWriter writer(store);
+    writer.Queue("the zoom", [](const SettingsSnapshot&, SettingChanges& changes) {
+      changes.Set(Won, 9);
+      return SettingsProblem();
+    });
+    files.WaitForLockWait();
+    flushed = writer.Flush();
+    unwritten = writer.Unwritten();
+  }
+  close(other);
+  EXPECT_FALSE(flushed);
+  EXPECT_EQ(unwritten, std::vector<std::string>{"the zoom"});
+  EXPECT_EQ(files.tries, 1) << "the end waited out the other copy's lock more than once";
+  EXPECT_EQ(Get(Path()), QByteArray("[Statistics]\nWon=3\n"));
+}
+
+// What could not be written earlier is tried once more by a flush with no try
+// under way, and goes in once the lock is free.
+TEST_F(WriterAtTheEnd, FlushWhenIdleTriesAgain) {
+  CountingFiles files;
+  const SettingsStore store(Path(), files);
+  Put(Path(), "[Statistics]\nWon=3\n");
+  SettingsWriter writer(store);
+  const int other = HoldLock(Path() + SettingsStore::LockSuffix);
+  ASSERT_GE(other, 0);
+  writer.Queue("the zoom", [](const SettingsSnapshot&, SettingChanges& changes) {
+    changes.Set(Won, 9);
+    return SettingsProblem();
+  });
+  EXPECT_FALSE(writer.Flush());  // the try under way, held up for the writer's whole wait
+  close(other);
+  EXPECT_TRUE(writer.Flush());
+  EXPECT_EQ(files.tries, 2);
+  EXPECT_EQ(Get(Path()), QByteArray("[Statistics]\nWon=9\n"));
 }
 
 }  // namespace

@@ -337,6 +337,35 @@ TEST_F(BlockedStart, ChangesTheFileCannotTakeAreToldOnceAndAgainAtTheEnd) {
   EXPECT_EQ(QFileInfo(Blocker()).size(), 12) << "left as it was";
 }
 
+// The file can be written at the start and not at the end: the change the
+// end could not write is told as lost, and not also as kept to be written
+// later, which no later write would do.
+TEST(StartUp, AChangeTheEndCannotWriteIsToldAsLostOnly) {
+  TestProgram t({}, Options{uint64_t{5}}, AtRatio1(), QStringLiteral("sub/Vesk.conf"));
+  ASSERT_TRUE(t.program->Create());
+  t.program->Show();
+  QCoreApplication::processEvents();
+  test::Settle(*t.program);
+  ASSERT_TRUE(t.messages.empty()) << t.messages[0];
+  ASSERT_TRUE(QDir(t.dir.path()).rename(QStringLiteral("sub"), QStringLiteral("sub.gone")));
+  QFile blocker(t.dir.filePath(QStringLiteral("sub")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.write("not a folder");
+  blocker.close();
+
+  t.program->Window()->ActualSizeAction()->trigger();
+  testing::internal::CaptureStderr();
+  t.program->End();
+  testing::internal::GetCapturedStderr();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(t.messages.size(), 1u) << t.messages.back();
+  EXPECT_EQ(t.messages[0].rfind("Some changes could not be written to the settings file and are lost as the "
+                                "program ends: the zoom.",
+                                0),
+            0u)
+      << t.messages[0];
+}
+
 // The file can be written again: what was kept goes in with the next write,
 // each change once, and the end has nothing to tell.
 TEST_F(BlockedStart, KeptChangesAreWrittenWithTheNextWriteThatSucceeds) {
