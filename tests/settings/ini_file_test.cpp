@@ -120,7 +120,8 @@ const EditRow kEditRows[] = {
 
 class HandEditedFiles : public ::testing::TestWithParam<EditRow> {};
 
-TEST_P(HandEditedFiles, KeepEveryByteTheProgramDoesNotOwn) {
+// Keep every byte the program does not own.
+TEST_P(HandEditedFiles, KeepBytes) {
   const EditRow& r = GetParam();
   QTemporaryDir dir;
   const std::string path = dir.filePath(QStringLiteral("Vesk.conf")).toStdString();
@@ -158,7 +159,7 @@ TEST_P(HandEditedFiles, KeepEveryByteTheProgramDoesNotOwn) {
   }
   EXPECT_EQ(now.values, before.values);
 }
-INSTANTIATE_TEST_SUITE_P(Rows, HandEditedFiles, ::testing::ValuesIn(kEditRows), test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, HandEditedFiles, ::testing::ValuesIn(kEditRows), test::ByLabel());
 
 // --- reading as QSettings reads ------------------------------------------------------------
 

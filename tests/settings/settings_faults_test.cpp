@@ -143,7 +143,8 @@ const StepRow kStepRows[] = {
 
 class EachStepFailing : public SettingsFaults, public ::testing::WithParamInterface<StepRow> {};
 
-TEST_P(EachStepFailing, KeepsTheOldFileAndSaysWhy) {
+// Keeps the old file and says why.
+TEST_P(EachStepFailing, KeepsOldFileAndSaysWhy) {
   const StepRow& r = GetParam();
   const std::string path = File();
   const QByteArray before = "; kept\r\n[General]\r\nStartCount=7\r\n[Extra]\r\nA=\xFF\r\n";
@@ -174,7 +175,7 @@ TEST_P(EachStepFailing, KeepsTheOldFileAndSaysWhy) {
   EXPECT_EQ(Step(store), "");
   EXPECT_EQ(SettingsStore(path).Read().Get(StartCountKey).value, r.written ? 9 : r.noFolderYet ? 1 : 8);
 }
-INSTANTIATE_TEST_SUITE_P(Rows, EachStepFailing, ::testing::ValuesIn(kStepRows), test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, EachStepFailing, ::testing::ValuesIn(kStepRows), test::ByLabel());
 
 TEST_F(SettingsFaults, NewCopiesLeftByAKilledWriterGoAtTheNextWrite) {
   const std::string path = File();
@@ -223,7 +224,8 @@ const JunkRow kJunkRows[] = {
 
 class JunkInTheFolder : public SettingsFaults, public ::testing::WithParamInterface<JunkRow> {};
 
-TEST_P(JunkInTheFolder, IsToldAndNeverFreezesOrWritesOutside) {
+// Is told, and never freezes or writes outside the folder.
+TEST_P(JunkInTheFolder, IsToldAndHarmless) {
   const JunkRow& r = GetParam();
   const std::string path = File();
   const std::string folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
@@ -279,7 +281,7 @@ TEST_P(JunkInTheFolder, IsToldAndNeverFreezesOrWritesOutside) {
     EXPECT_TRUE(after.isSymLink());
   }
 }
-INSTANTIATE_TEST_SUITE_P(Rows, JunkInTheFolder, ::testing::ValuesIn(kJunkRows), test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, JunkInTheFolder, ::testing::ValuesIn(kJunkRows), test::ByLabel());
 
 // --- the lock: held by a live copy, dropped with a dead one ---------------------------------
 

@@ -43,10 +43,10 @@ const DamageRow kDamageRows[] = {
      "[General]\nStartCount=3\n[Statistics]\nWon=2\n[Extra]\nA=1\nno sign here\n", 7},
 };
 
-class DamageAnywhereInTheFileStopsEveryWrite
-    : public SettingsFileTest, public ::testing::WithParamInterface<DamageRow> {};
+// Damage anywhere in the file stops every write.
+class DamageStopsEveryWrite : public SettingsFileTest, public ::testing::WithParamInterface<DamageRow> {};
 
-TEST_P(DamageAnywhereInTheFileStopsEveryWrite, Row) {
+TEST_P(DamageStopsEveryWrite, Row) {
   const DamageRow& r = GetParam();
   const std::string path = Path((test::RowName(r.label) + ".conf").c_str());
   Put(path, r.text);
@@ -65,8 +65,7 @@ TEST_P(DamageAnywhereInTheFileStopsEveryWrite, Row) {
   EXPECT_FALSE(asked);
   EXPECT_EQ(Get(path), r.text);
 }
-INSTANTIATE_TEST_SUITE_P(SettingsFile, DamageAnywhereInTheFileStopsEveryWrite, ::testing::ValuesIn(kDamageRows),
-                         test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, DamageStopsEveryWrite, ::testing::ValuesIn(kDamageRows), test::ByLabel());
 
 struct ValueRow {
   const char* label;
@@ -114,8 +113,7 @@ TEST_P(ValuesAreCheckedAgainstTheirKeys, Row) {
                              "\" is \"" + shown.toStdString() + "\"" + r.reason);
   }
 }
-INSTANTIATE_TEST_SUITE_P(SettingsFile, ValuesAreCheckedAgainstTheirKeys, ::testing::ValuesIn(kValueRows),
-                         test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, ValuesAreCheckedAgainstTheirKeys, ::testing::ValuesIn(kValueRows), test::ByLabel());
 
 TEST_F(SettingsFileTest, UpdateWritesWhatWasSetAndKeepsEverythingElse) {
   const std::string path = Path("Xol software/Vesk.conf");
