@@ -105,7 +105,8 @@ const MistakeRow kMistakes[] = {
 
 class CommandLineMistake : public testing::TestWithParam<MistakeRow> {};
 
-TEST_P(CommandLineMistake, GivesOneLineAndTheUsageWithStatusTwo) {
+// Gives one line and the usage, with status two.
+TEST_P(CommandLineMistake, OneLineUsageAndStatus2) {
   const MistakeRow& r = GetParam();
   const CommandLine cl = ParseCommandLine(r.args);
   EXPECT_FALSE(cl.run);
@@ -114,7 +115,7 @@ TEST_P(CommandLineMistake, GivesOneLineAndTheUsageWithStatusTwo) {
   EXPECT_EQ(cl.err, r.line + "\n" + Usage());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CommandLineMistake, testing::ValuesIn(kMistakes), test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, CommandLineMistake, testing::ValuesIn(kMistakes), test::ByLabel());
 
 // --- in the player's language ----------------------------------------------------------
 

@@ -271,7 +271,8 @@ struct FitCase {
 
 class LanguageFit : public testing::TestWithParam<FitCase> {};
 
-TEST_P(LanguageFit, EveryStatusTextVerdictLabelAndCounterFitsItsControl) {
+// Every status text, verdict label and counter fits its control.
+TEST_P(LanguageFit, EveryTableTextFitsItsControl) {
   const FitCase& c = GetParam();
   InLanguage in(c.language);
   TMainForm form;
@@ -310,7 +311,8 @@ TEST_P(LanguageDialogs, ShowEveryTextWhole) {
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageDialogs, testing::ValuesIn(Shipped),
                          [](const auto& row) { return std::string(row.param); });
 
-TEST(PseudoLanguage, EveryStringOfTheWindowAndTheDialogsIsTranslatedAndShowsWhole) {
+// Every string of the window and the dialogs is translated and shows whole.
+TEST(PseudoLanguage, EveryStringIsTranslatedAndShowsWhole) {
   InLanguage in("xx");
   TMainForm form;
   ASSERT_TRUE(form.FormCreate(1));

@@ -70,7 +70,7 @@ const KeptRow KeptRows[] = {
     {"out of range", "Opponent=2\n", Opponent::Standard, true},
     {"no number", "Opponent=honest\n", Opponent::Standard, true},
 };
-INSTANTIATE_TEST_SUITE_P(Values, OpponentKept, ::testing::ValuesIn(KeptRows), test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, OpponentKept, ::testing::ValuesIn(KeptRows), test::ByLabel());
 
 TEST(OpponentMenu, TakesEffectAtTheNextMatchAndIsKept) {
   SettingsFile file;

@@ -65,7 +65,8 @@ struct CountRow {
 
 class StartCount : public SettingsStoreTest, public testing::WithParamInterface<CountRow> {};
 
-TEST_P(StartCount, FormShowStepsItAndShowsTheIntroductionAtZero) {
+// FormShow steps it, and shows the introduction at zero.
+TEST_P(StartCount, FormShowStepsItAndIntroducesAtZero) {
   const CountRow& r = GetParam();
   const QString path = Path("Vesk.conf");
   if (r.stored) Put(path, "[General]\nStartCount=" + QByteArray::number(*r.stored) + "\n");
@@ -76,7 +77,7 @@ TEST_P(StartCount, FormShowStepsItAndShowsTheIntroductionAtZero) {
   EXPECT_EQ(rec.events, r.events);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, StartCount,
+INSTANTIATE_TEST_SUITE_P(, StartCount,
                          testing::Values(CountRow{"no value yet", std::nullopt, 0, introThenMatch},
                                          CountRow{"0 becomes 1", 0, 1, matchOnly},
                                          CountRow{"28 becomes 29", 28, 29, matchOnly},
@@ -143,7 +144,7 @@ TEST_P(BadStartCount, IsReportedWithThePathAndReasonAndLeftAlone) {
   EXPECT_EQ(Get(path), original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, BadStartCount,
+INSTANTIATE_TEST_SUITE_P(, BadStartCount,
                          testing::Values(BadValueRow{"word", "abc", NotWhole}, BadValueRow{"fraction", "1.5", NotWhole},
                                          BadValueRow{"empty", "", NotWhole}, BadValueRow{"list", "1, 2", NotWhole},
                                          BadValueRow{"beyond 32 bits", "4294967296", OutOfRange},

@@ -102,8 +102,7 @@ const WindowsRow WindowsRows[] = {
     {"FewerWindowsThanMatches", 1, 3, "1 (0.3 per finished match)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, StatisticsWindowsText, ::testing::ValuesIn(WindowsRows),
-                         test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, StatisticsWindowsText, ::testing::ValuesIn(WindowsRows), test::ByLabel());
 
 // --- the dialog -----------------------------------------------------------------------
 
@@ -233,7 +232,7 @@ TEST_P(StatisticsUnreadableLine, ShowsUnknownWhereItNeedsOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, StatisticsUnreadableLine,
+    , StatisticsUnreadableLine,
     testing::Values(LineRow{"won", &StatisticsDialog::Won, "?"},
                     LineRow{"played needs won", &StatisticsDialog::Played, "?"},
                     LineRow{"share needs won", &StatisticsDialog::Share, "?"},

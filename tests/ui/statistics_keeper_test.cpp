@@ -199,7 +199,8 @@ TEST(StatisticsKeeper, FileThatDoesNotReadCleanlyIsNeverWritten) {
   EXPECT_TRUE(keeper.Kept().empty());
 }
 
-TEST(StatisticsKeeper, AChangeThatCouldNotBeWrittenIsKeptAndWrittenWithTheNextThatCan) {
+// A change that could not be written is kept, and written with the next that can.
+TEST(StatisticsKeeper, AChangeNotWrittenIsKeptAndWrittenWithTheNextThatCan) {
   QTemporaryDir dir;
   const QString blocker = dir.filePath(QStringLiteral("blocker"));
   {

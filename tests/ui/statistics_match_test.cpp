@@ -236,7 +236,8 @@ struct LeaveRow {
 
 class StatisticsLeaving : public ::testing::TestWithParam<LeaveRow> {};
 
-TEST_P(StatisticsLeaving, CountsWhatTheMatchHadComeTo) {
+// Counts what the match had come to.
+TEST_P(StatisticsLeaving, CountsWhatItCameTo) {
   const LeaveRow& r = GetParam();
   // The first seed whose second match comes to the point (not every first
   // deal has the draw for the lead).
@@ -287,8 +288,7 @@ const LeaveRow LeaveRows[] = {
     {"AfterTheDecidingDealEndByClosing", 0, LeaveRow::AtTheDecidingDealEnd, true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Rows, StatisticsLeaving, ::testing::ValuesIn(LeaveRows),
-                         test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, StatisticsLeaving, ::testing::ValuesIn(LeaveRows), test::ByLabel());
 
 TEST(StatisticsMatches, NothingIsKeptForMatchesLeftBeforeAnyMove) {
   StatisticsTable t(11);

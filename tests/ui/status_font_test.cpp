@@ -115,7 +115,8 @@ struct ZoomFitCase {
 
 class ZoomFit : public testing::TestWithParam<ZoomFitCase> {};
 
-TEST_P(ZoomFit, IsTheLargestEighthOfAPixelAtWhichEveryTextFits) {
+// Is the largest eighth of a pixel at which every text fits.
+TEST_P(ZoomFit, IsTheLargestEighthThatFits) {
   const ZoomFitCase& c = GetParam();
   const QFont face = ChooseStatusFont(QFont(), AllStatusTexts(), TStatusBar::PanelWidth);
   const int px = face.pixelSize(), dpi = 96, frame = std::max(1, c.zoom / 100);
@@ -136,7 +137,7 @@ TEST_P(ZoomFit, IsTheLargestEighthOfAPixelAtWhichEveryTextFits) {
 
 // "W" is wide and "i" narrow in every candidate face: the longest texts are not the widest.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ZoomFit,
+    , ZoomFit,
     testing::Values(ZoomFitCase{"every_status_text_at_150", AllStatusTexts(), 150, 0},
                     ZoomFitCase{"every_status_text_at_250", AllStatusTexts(), 250, 0},
                     ZoomFitCase{"every_status_text_at_300", AllStatusTexts(), 300, 0},
