@@ -39,7 +39,8 @@ TitleBar* PutAndShow(MainWindow& w) {
 
 class TitleBarZoom : public testing::TestWithParam<int> {};
 
-TEST_P(TitleBarZoom, TheClientAreaIsAsWithoutTheBarAndTheBarSpansTheWindow) {
+// The client area is as without the bar, and the bar spans the window.
+TEST_P(TitleBarZoom, ClientAreaAsWithoutTheBar) {
   const int z = GetParam();
   Started plain, decorated;
   MainWindow& w = decorated.Window();

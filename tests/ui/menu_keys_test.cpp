@@ -112,7 +112,7 @@ TEST_P(MenuKeyBeforeActive, DoesWhatTheMenuSaysOnce) {
   EXPECT_EQ(triggered.count(), 2) << "once active";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, MenuKeyBeforeActive, ::testing::ValuesIn(EarlyRows), test::ByLabel());
+INSTANTIATE_TEST_SUITE_P(, MenuKeyBeforeActive, ::testing::ValuesIn(EarlyRows), test::ByLabel());
 
 }  // namespace
 }  // namespace vesk
