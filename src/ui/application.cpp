@@ -113,11 +113,6 @@ void ConfigureApplication(QApplication& app) {
   app.setApplicationVersion(VESK_VERSION);
   // Lets the desktop match the window to its entry, and so to its icon.
   app.setDesktopFileName(DesktopId);
-  // The menu bar stays in the window on every desktop. Handed to a global
-  // menu, the window would lose its height, and Qt registers and unregisters
-  // it with blocking session-bus calls: a registrar that does not answer held
-  // the window back 25 s at the start and the process 25 s after it closed.
-  app.setAttribute(Qt::AA_DontUseNativeMenuBar);
   // Before any text is made: the window and its status face take the translation.
   InstallTranslations(DesktopLanguages());
   // X11 takes the window's icon at these sizes as the window is shown: they
