@@ -32,6 +32,7 @@
 namespace vesk {
 namespace {
 
+using test::HoldLock;
 using test::StartCountKey;
 
 // The system's file operations, one of which fails (its nth call, counted
@@ -85,18 +86,6 @@ class FaultyFiles final : public FileSystem {
   bool Hit(const char* operation) { return failing == operation && ++calls == nth; }
   FileSystem& real_ = SystemFileSystem();
 };
-
-// Takes the lock a writing copy holds, as another copy would; -1 when it cannot.
-int HoldLock(const std::string& lockPath) {
-  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  struct flock range {};
-  range.l_type = F_WRLCK;
-  range.l_whence = SEEK_SET;
-  range.l_start = 1;
-  range.l_len = 1;
-  if (fd < 0 || fcntl(fd, F_OFD_SETLK, &range) != 0) return -1;
-  return fd;
-}
 
 class SettingsFaults : public test::SettingsFiles {
  protected:

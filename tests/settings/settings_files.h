@@ -2,6 +2,7 @@
 #pragma once
 // Settings files in a private folder, for the store's tests: some keys, and
 // the fixture that writes and reads the files as a person would.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -20,6 +21,18 @@ inline constexpr SettingKey Won{"Statistics", "Won", 0, INT32_MAX, 0};
 inline constexpr SettingKey HonestWon{"Statistics Honest", "Won", 0, INT32_MAX, 0};
 inline constexpr SettingKey Lost{"Statistics", "Lost", 0, INT32_MAX, 0};
 inline constexpr SettingKey RunKey{"Statistics", "Run", INT32_MIN, INT32_MAX, 0};
+
+// Takes byte 1 of the lock file, as another copy does while it writes; -1 when it cannot.
+inline int HoldLock(const std::string& lockPath) {
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  struct flock range {};
+  range.l_type = F_WRLCK;
+  range.l_whence = SEEK_SET;
+  range.l_start = 1;
+  range.l_len = 1;
+  if (fd < 0 || fcntl(fd, F_OFD_SETLK, &range) != 0) return -1;
+  return fd;
+}
 
 class SettingsFiles : public ::testing::Test {
  protected:

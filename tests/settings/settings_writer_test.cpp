@@ -141,18 +141,6 @@ class CountingFiles final : public FileSystem {
 
 using WriterAtTheEnd = SettingsFiles;
 
-// Takes byte 1 of the lock file, as another copy does while it writes; -1 when it cannot.
-int HoldLock(const std::string& lockPath) {
-  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  struct flock range {};
-  range.l_type = F_WRLCK;
-  range.l_whence = SEEK_SET;
-  range.l_start = 1;
-  range.l_len = 1;
-  if (fd < 0 || fcntl(fd, F_OFD_SETLK, &range) != 0) return -1;
-  return fd;
-}
-
 // The program ends while the writer waits for another copy's lock: the end
 // waits for that try only.
 TEST_F(WriterAtTheEnd, FlushInALockWaitTriesOnce) {
