@@ -46,7 +46,6 @@ class CanvasRecorder {
   virtual bool Record(const CanvasOp& op, bool held, const QImage& picture) = 0;
   // Carries out on `on` what it holds for its canvas number `index`.
   virtual void Settle(uint8_t index, Canvas& on) = 0;
-  virtual bool Holds(uint8_t index) const = 0;
 
  protected:
   ~CanvasRecorder() = default;
@@ -72,8 +71,6 @@ class Canvas {
     const_cast<Canvas&>(*this).Settle();
     return image_;
   }
-  // Nothing held by the recorder.
-  bool Settled() const { return !recorder_ || !recorder_->Holds(index_); }
 
   QColor BrushColor = Qt::white;
   bool BrushSolid = true;

@@ -33,7 +33,6 @@ class PaintLog final : public CanvasRecorder {
  public:
   bool Record(const CanvasOp& op, bool held, const QImage& picture) override;
   void Settle(uint8_t index, Canvas& on) override;
-  bool Holds(uint8_t index) const override { return index < held_.size() && !held_[index].empty(); }
 
   // The picture with this id at the ratio being replayed.
   using PictureSource = std::function<QImage(uint16_t pictureId)>;
